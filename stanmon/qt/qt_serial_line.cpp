@@ -24,8 +24,8 @@ QtSerialLine::QtSerialLine(SerialSettings settings, std::function<void(const Lin
       settings_(std::move(settings)),
       notice_(std::move(notice)),
       port_(this),
-      reopen_timer_(this) {
-  arrived_.quiet_ms = settings_.quiet_ms;
+      reopen_timer_(this),
+      arrived_(ArrivedFor(settings_)) {
   clock_.start();
   port_.setPortName(QString::fromStdString(settings_.device));
   reopen_timer_.setInterval(kReopenMs);
@@ -35,6 +35,15 @@ QtSerialLine::QtSerialLine(SerialSettings settings, std::function<void(const Lin
   connect(&reopen_timer_, &QTimer::timeout, this, &QtSerialLine::TryOpen);
 }
 
+QtSerialLine::Arrived QtSerialLine::ArrivedFor(const SerialSettings& settings) {
+  common::QuietBuffer quiet;
+  quiet.quiet_ms = settings.quiet_ms;
+  if (!settings.answers_requests) return quiet;
+  common::ReplyBuffer replies;
+  replies.burst = quiet;
+  return replies;
+}
+
 void QtSerialLine::Open() {
   if (state_ != State::kIdle) return;
   TryOpen();
@@ -42,9 +51,10 @@ void QtSerialLine::Open() {
 
 bool QtSerialLine::Write(const std::uint8_t* data, std::size_t count) {
   if (state_ != State::kOpen) return false;
-  if (settings_.drop_backlog) {  // nothing that came before a request answers it
+  if (auto* replies = std::get_if<common::ReplyBuffer>(&arrived_)) {
+    // Nothing that came before a request answers it.
     port_.clear(QSerialPort::Input);
-    arrived_.Clear();
+    replies->Request(data, count);
   }
   if (count == 0) return true;
   const qint64 size = static_cast<qint64>(count);
@@ -59,13 +69,13 @@ std::size_t QtSerialLine::Read(std::uint8_t* into, std::size_t max) {
     if (!CheckPresence()) return 0;
   }
   // What has arrived is already here: readyRead takes every byte as it comes.
-  if (settings_.drop_backlog) arrived_.KeepNewest(max);
-  return arrived_.Take(into, max, now);
+  return std::visit([&](auto& arrived) { return arrived.Take(into, max, now); }, arrived_);
 }
 
 std::int64_t QtSerialLine::SilentMs() {
   if (state_ != State::kOpen) return 0;
-  return arrived_.SilentMs(clock_.elapsed());
+  const qint64 now = clock_.elapsed();
+  return std::visit([now](const auto& arrived) { return arrived.SilentMs(now); }, arrived_);
 }
 
 void QtSerialLine::TryOpen() {
@@ -90,7 +100,7 @@ void QtSerialLine::TryOpen() {
 
 void QtSerialLine::GoDown(const std::string& reason) {
   if (port_.isOpen()) port_.close();
-  arrived_.Clear();
+  std::visit([](auto& arrived) { arrived.Clear(); }, arrived_);
   state_ = State::kDown;
   Notice(settings_.label + " " + settings_.device + ": " + reason, true);
   reported_ = true;
@@ -99,8 +109,10 @@ void QtSerialLine::GoDown(const std::string& reason) {
 
 void QtSerialLine::TakeArrived() {
   const QByteArray bytes = port_.readAll();
-  arrived_.Append(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                  static_cast<std::size_t>(bytes.size()), clock_.elapsed());
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  const auto count = static_cast<std::size_t>(bytes.size());
+  const qint64 now = clock_.elapsed();
+  std::visit([&](auto& arrived) { arrived.Append(data, count, now); }, arrived_);
 }
 
 void QtSerialLine::OnError(QSerialPort::SerialPortError error) {

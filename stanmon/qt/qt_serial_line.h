@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "common/quiet_buffer.h"
+#include "common/reply_buffer.h"
 #include "common/serial_line.h"
 #include "stanmon/line_notice.h"
 #include "stanmon/qt/serial_settings.h"
@@ -30,7 +32,9 @@ class QtSerialLine : public QObject, public common::SerialLine {
   // Dropped while the line is down.
   bool Write(const std::uint8_t* data, std::size_t count) override;
   // Bytes are handed over once the line has been quiet for quiet_ms; 0 while down.
-  // A read also notices a device path that has vanished, at most 2 s late.
+  // A line that answers requests hands over the latest burst since the request,
+  // without the request's echo. A read also notices a device path that has
+  // vanished, at most 2 s late.
   std::size_t Read(std::uint8_t* into, std::size_t max) override;
   std::int64_t SilentMs() override;
   // Counts the openings that succeeded.
@@ -38,6 +42,11 @@ class QtSerialLine : public QObject, public common::SerialLine {
 
  private:
   enum class State { kIdle, kOpen, kDown };
+  // What has arrived: every byte in order on the modem line, the replies to its
+  // requests on a line that answers them.
+  using Arrived = std::variant<common::QuietBuffer, common::ReplyBuffer>;
+
+  static Arrived ArrivedFor(const SerialSettings& settings);
 
   void TryOpen();
   void GoDown(const std::string& reason);
@@ -53,7 +62,7 @@ class QtSerialLine : public QObject, public common::SerialLine {
   QSerialPort port_;
   QTimer reopen_timer_;
   QElapsedTimer clock_;
-  common::QuietBuffer arrived_;
+  Arrived arrived_;
   State state_ = State::kIdle;
   std::uint32_t session_ = 0;
   bool reported_ = false;           // the current outage has been told

@@ -48,7 +48,7 @@ SerialSettings SerialSettingsFromEnvironment(int com_number) {
   settings.baud = ParseBaud(EnvOr("STANMON_" + label + "_BAUD", ""));
   settings.quiet_ms = QuietMs(
       com_number == kModemLine ? kModemQuietCharacters : kRs485QuietCharacters, settings.baud);
-  settings.drop_backlog = com_number == kRs485Line;
+  settings.answers_requests = com_number == kRs485Line;
   return settings;
 }
 

@@ -62,12 +62,12 @@ TEST(SerialSettings, DefaultsWhenNothingIsSet) {
   EXPECT_EQ(com1.device, "/dev/ttyS0");
   EXPECT_EQ(com1.baud, 9600);
   EXPECT_EQ(com1.quiet_ms, 20);
-  EXPECT_FALSE(com1.drop_backlog);  // no modem answer may be lost
+  EXPECT_FALSE(com1.answers_requests);  // no modem answer may be lost
   EXPECT_EQ(com2.label, "COM2");
   EXPECT_EQ(com2.device, "/dev/ttyS1");
   EXPECT_EQ(com2.baud, 9600);
   EXPECT_EQ(com2.quiet_ms, 5);
-  EXPECT_TRUE(com2.drop_backlog);
+  EXPECT_TRUE(com2.answers_requests);
 }
 
 TEST(SerialSettings, TakenFromEnvironment) {
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, UnplugTest,
 // brought while no answer was expected is dropped, never queued before it.
 TEST_F(QtSerialLineTest, Rs485AnswerAfterLineNoiseIsHandedOverAtOnce) {
   SerialSettings settings = Settings(/*quiet_ms=*/5);
-  settings.drop_backlog = true;
+  settings.answers_requests = true;
   QtSerialLine line(settings, Collect());
   line.Open();
   std::string noise;
@@ -329,6 +329,36 @@ TEST_F(QtSerialLineTest, Rs485AnswerAfterLineNoiseIsHandedOverAtOnce) {
   EXPECT_EQ(pty_.Receive(request.size()), request);
   pty_.Send(answer);
   EXPECT_EQ(ReadUntilSomething(line, 31), answer);
+}
+
+// An echoing adapter hands back the request before the device answers, at once
+// or after a pause: the decoder gets the answer alone, and never the echo.
+TEST_F(QtSerialLineTest, Rs485EchoIsSetAside) {
+  SerialSettings settings = Settings(/*quiet_ms=*/5);
+  settings.answers_requests = true;
+  QtSerialLine line(settings, Collect());
+  line.Open();
+  const std::string request("\xAA\x45\x02\x00\x47", 5);
+  const std::string answer("\x55\x02\x80\x10\x00\xE7", 6);
+  for (const int pause_ms : {0, 30}) {
+    Write(line, request);
+    ASSERT_EQ(pty_.Receive(request.size()), request);
+    if (pause_ms == 0) {
+      pty_.Send(request + answer);
+    } else {
+      pty_.Send(request);
+      std::string early;
+      const auto pause_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(pause_ms);
+      while (std::chrono::steady_clock::now() < pause_end) {
+        QCoreApplication::processEvents();
+        early += ReadOnce(line, 31);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      EXPECT_EQ(early, "") << "the echo was handed over";
+      pty_.Send(answer);
+    }
+    EXPECT_EQ(ReadUntilSomething(line, 31), answer) << pause_ms << " ms";
+  }
 }
 
 // Said again at every attempt to reopen, so that other texts in the panel cannot
