@@ -25,4 +25,10 @@ monitor::ConsolePorts FakePorts::PortsWithModem(common::SerialLine& modem_line) 
                                clock,   folder.path, "/opt/stanmon/stanmon"};
 }
 
+monitor::ConsolePorts FakePorts::PortsWithRs485(common::SerialLine& rs485_line) {
+  return monitor::ConsolePorts{dialogs, modem,       rs485_line,
+                               sound,   printer,     picture,
+                               clock,   folder.path, "/opt/stanmon/stanmon"};
+}
+
 }  // namespace testing_support

@@ -41,8 +41,9 @@ struct FakePorts {
   FakeClock clock;
 
   monitor::ConsolePorts Ports();
-  // The same with another modem line.
+  // The same with another modem line, or another RS485 line.
   monitor::ConsolePorts PortsWithModem(common::SerialLine& modem_line);
+  monitor::ConsolePorts PortsWithRs485(common::SerialLine& rs485_line);
 };
 
 }  // namespace testing_support
