@@ -37,6 +37,7 @@ std::string Pty::ReadUntil(const std::string& expected, std::chrono::millisecond
       char buffer[512];
       const ssize_t n = read(master, buffer, sizeof buffer);
       if (n > 0) got.append(buffer, static_cast<size_t>(n));
+      if (n > 0 && echo) Write(std::string(buffer, static_cast<size_t>(n)));
     }
   }
   return got;

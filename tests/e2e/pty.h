@@ -21,6 +21,9 @@ struct Pty {
   int master = -1;
   int slave = -1;  // kept open so the line stays up while the program reopens it
   std::string slave_name;
+  // An echoing half-duplex adapter: what the program wrote comes back to it as
+  // soon as it is read here.
+  bool echo = false;
 
   // Reads until `expected` has arrived or the time is up; returns what arrived.
   std::string ReadUntil(const std::string& expected, std::chrono::milliseconds limit);

@@ -1,7 +1,8 @@
 // Stanmon started for real with a tab5.txt it cannot take in, its window on a
-// desk of its own and a simulated RS485 device on a pseudo-terminal: the desk
+// desk of its own and simulated RS485 devices on a pseudo-terminal: the desk
 // starts all the same, polls once the operator starts polling, archives the
-// device's change, and ends cleanly when the operator leaves.
+// devices' changes, through a plain adapter and an echoing one, and ends cleanly
+// when the operator leaves.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -62,6 +63,14 @@ TEST(Rs485Desk, ABadBalanceFileStopsNeitherTheModemNorThePollNorTheArchive) {
 
   EXPECT_TRUE(ArchiveHolds(folder, common::Utf8ToCp1251("  02_05 Вкл    20"), 10s));
   EXPECT_TRUE(stanmon.Running());
+
+  // Address 3 is next, now through an adapter that hands back every request;
+  // the device answers right behind the echo, signal 1 on.
+  rs485.echo = true;
+  const std::string request3 = {'\xAA', '\x45', '\x03', '\x00', '\x48'};
+  ASSERT_NE(rs485.ReadUntil(request3, 20s).find(request3), std::string::npos);
+  rs485.Write({'\x55', '\x03', '\x00', '\x01', '\x00', '\x59'});
+  EXPECT_TRUE(ArchiveHolds(folder, common::Utf8ToCp1251("03_01 Вкл"), 10s));
 
   // The operator leaves by the exit button: the program ends by itself, cleanly,
   // which under the sanitizers also means with no leak the suppressions let by.
