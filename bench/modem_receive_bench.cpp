@@ -33,7 +33,11 @@ void ReadBackInPieces(benchmark::State& state) {
       "Obj 7.10000000000000010\r\n\r\nOK\r\n";
   std::size_t at = 0;
   for (auto _ : state) {
-    if (at == 0) rig.link.modem.ModemRequest = links::ModemJob::Reading;
+    if (at == 0) {  // the read of slot 3 is out
+      rig.link.modem.sim.ModemRequest = links::ModemJob::Reading;
+      rig.link.modem.in_flight = links::CommandInFlight{};
+      rig.link.modem.in_flight->kind = links::CommandKind::SimJob;
+    }
     const std::string piece = answer.substr(at, 12);
     rig.fakes.modem.arrivals.emplace_back(piece.begin(), piece.end());
     links::Timer2Timer(rig.st, rig.link);

@@ -1,65 +1,72 @@
 #include "links/alarm_schedule.h"
 
-#include "common/clock.h"
+#include <array>
+
 #include "common/text.h"
-#include "links/sms_outcome.h"
+#include "links/modem_station.h"
 #include "links/transliterate.h"
 #include "monitor/alarm_sms.h"
 #include "monitor/archive_lines.h"
 #include "monitor/journal.h"
-#include "monitor/modem_gate.h"
 #include "monitor/modem_output.h"
 #include "monitor/phone_number.h"
 
 namespace links {
 namespace {
 
-std::string Now(monitor::Station& st) {
-  return common::FormatDateTime(st.ports.clock.Now());
+struct SupportPhone {
+  int number;  // 1 or 2
+  std::int32_t command_step;
+  std::int32_t text_step;
+};
+constexpr std::array<SupportPhone, 2> kSupportPhones = {{
+    {1, kPhone1CommandStep, kPhone1TextStep},
+    {2, kPhone2CommandStep, kPhone2TextStep},
+}};
+
+// The text step: the text is released to go after its own prompt, as soon as the
+// modem gives it. An SMS whose command never went (the modem had not answered at
+// its command step) is recorded as not sent.
+void ReleaseAlarmText(monitor::Station& st, LinkState& link, const SupportPhone& support,
+                      const std::string& phone) {
+  std::uint32_t& id = link.sms.alarm.sms[static_cast<std::size_t>(support.number)];
+  if (id == 0) {
+    monitor::AppendToArchive(
+        st, monitor::AlarmSmsNotSentLine(common::FormatDateTime(st.ports.clock.Now()), phone));
+  } else {
+    ReleaseSmsText(link.modem, id, AlarmSmsBody(st.state.SmsAlarmText));
+    ServeModem(st, link);
+  }
+  id = 0;
+  link.sms.alarm.AlarmTextSent = true;
+  link.sms.alarm.AlarmTextSentSize = st.state.SmsAlarmText.size();
 }
 
-// The command never goes into another SMS that waits for its text; like any step
-// whose conditions fail, it is not made up later.
-void SendAlarmCommand(monitor::Station& st, LinkState& link, const std::string& phone) {
-  link.ModemRxBuffer.fill(0);
-  if (monitor::ModemTakesCommands(st)) monitor::SendSmsCommand(st, phone, monitor::SmsOwner::Alarm);
-  st.form.StatusBar1[monitor::kModemOutPanel].Text = phone;
-}
-
-// The text goes after the prompt of its own command, and is recorded once the
-// modem has answered it; otherwise ESC goes instead, and it is recorded as not sent.
-void SendAlarmText(monitor::Station& st, LinkState& link, const std::string& phone,
-                   const std::string& panel) {
-  const monitor::SmsText text = monitor::SendSmsText(st, monitor::SmsOwner::Alarm,
-                                                     AlarmSmsBody(st.state.SmsAlarmText), false);
-  link.sms.AlarmTextSent = true;
-  link.sms.AlarmTextSentSize = st.state.SmsAlarmText.size();
-  st.form.StatusBar1[monitor::kEventPanel].Text = Now(st) + panel + phone;
-  FollowSmsText(st, link, monitor::SmsOwner::Alarm, phone, text);
-}
-
-void ServePhone1(monitor::Station& st, LinkState& link, const std::string& phone1,
-                 const std::string& phone2) {
+void ServePhone(monitor::Station& st, LinkState& link, const SupportPhone& support,
+                const std::string& phone) {
   monitor::SharedState& s = st.state;
-  if (s.SmsSendProgress == kPhone1CommandStep) SendAlarmCommand(st, link, phone1);
-  if (s.SmsSendProgress != kPhone1TextStep) return;
-  SendAlarmText(st, link, phone1, " Отправка SMS : ");
-  if (!monitor::PhoneSet(phone2)) {
+  if (s.SmsSendProgress == support.command_step) {
+    link.sms.alarm.sms[static_cast<std::size_t>(support.number)] =
+        AskSms(link.modem, SmsOwner::Alarm, support.number, phone);
+    ServeModem(st, link);
+  }
+  if (s.SmsSendProgress != support.text_step) return;
+  ReleaseAlarmText(st, link, support, phone);
+  if (support.number == 2 || !monitor::PhoneSet(st.form.Edit19.Text)) {
     monitor::ClearSmsMarks(st.form);
     s.SmsAlarmText.clear();
-    link.sms.AlarmTextSentSize = 0;
-    s.SmsSendProgress = kNoPhone2Step;
+    link.sms.alarm.AlarmTextSentSize = 0;
+    if (support.number == 1) s.SmsSendProgress = kNoPhone2Step;
   }
 }
 
-void ServePhone2(monitor::Station& st, LinkState& link, const std::string& phone2) {
-  monitor::SharedState& s = st.state;
-  if (s.SmsSendProgress == kPhone2CommandStep) SendAlarmCommand(st, link, phone2);
-  if (s.SmsSendProgress != kPhone2TextStep) return;
-  SendAlarmText(st, link, phone2, "Отправка SMS:");
-  monitor::ClearSmsMarks(st.form);
-  s.SmsAlarmText.clear();
-  link.sms.AlarmTextSentSize = 0;
+// A text step whose conditions failed: no text follows the command that went.
+void DropUnsentAtTextStep(monitor::Station& st, LinkState& link, const SupportPhone& support) {
+  std::uint32_t& id = link.sms.alarm.sms[static_cast<std::size_t>(support.number)];
+  if (st.state.SmsSendProgress != support.text_step || id == 0) return;
+  DropSms(link.modem, id);
+  ServeModem(st, link);
+  id = 0;
 }
 
 }  // namespace
@@ -80,32 +87,39 @@ std::string AlarmSmsBody(const std::string& alarm_text) {
 
 void RunAlarmSchedule(monitor::Station& st, LinkState& link) {
   monitor::SharedState& s = st.state;
-  if (!s.SmsAlarmArmed) return;
-  const std::string phone1 = st.form.Edit2.Text;
-  const std::string phone2 = st.form.Edit19.Text;
-  if (++s.SmsSendProgress == 1) {
-    link.sms.AlarmTextSent = false;  // a run starts
-    link.sms.AlarmTextSentSize = 0;
+  if (!s.SmsAlarmArmed) {
+    // Cancelled by the core: what no text step released is dropped.
+    DropAlarmSms(link.modem, true);
+    ServeModem(st, link);
+    return;
   }
-  if (s.ModemReady) {
-    if (monitor::PhoneSet(phone1) && !s.SmsAlarmText.empty()) ServePhone1(st, link, phone1, phone2);
-    if (monitor::PhoneSet(phone2) && !s.SmsAlarmText.empty()) ServePhone2(st, link, phone2);
+  const std::array<std::string, 3> phones = {"", st.form.Edit2.Text, st.form.Edit19.Text};
+  if (++s.SmsSendProgress == 1) link.sms.alarm = {};  // a run starts
+  for (const SupportPhone& support : kSupportPhones) {
+    const std::string& phone = phones[static_cast<std::size_t>(support.number)];
+    if (s.ModemReady && monitor::PhoneSet(phone) && !s.SmsAlarmText.empty()) {
+      ServePhone(st, link, support, phone);
+    } else {
+      DropUnsentAtTextStep(st, link, support);
+    }
   }
   if (s.SmsSendProgress > kLastStep) {
     s.SmsSendProgress = 0;
     // Entries added after the last text step would be lost with the schedule's
     // end; they start a schedule of their own instead.
     const bool unsent_entries =
-        link.sms.AlarmTextSent && s.SmsAlarmText.size() > link.sms.AlarmTextSentSize;
+        link.sms.alarm.AlarmTextSent && s.SmsAlarmText.size() > link.sms.alarm.AlarmTextSentSize;
     if (!unsent_entries) s.SmsAlarmArmed = false;
   }
   st.form.Gauge1.Progress = s.SmsSendProgress;
 }
 
-void BitBtn17Click(monitor::Station& st, LinkState&) {
-  st.state.SmsScanSlot = 0;
+void BitBtn17Click(monitor::Station& st, LinkState& link) {
+  EndSweep(link.modem.sim);
   monitor::CancelAlarmSms(st);
   st.state.SirenOn = false;
+  DropAlarmSms(link.modem, false);
+  ServeModem(st, link);
 }
 
 }  // namespace links

@@ -1,6 +1,6 @@
-// The alarm SMS schedule: on fixed Timer5 steps after arming, the alarm text goes
-// to support phone 1 and then to support phone 2, each as a command line and,
-// a few ticks later, the text.
+// The alarm SMS schedule: on fixed Timer5 steps after arming, the alarm SMS is
+// asked for support phone 1 and its text released a few ticks later, then the
+// same for support phone 2. Each goes as soon as the modem is free.
 #pragma once
 
 #include <cstdint>

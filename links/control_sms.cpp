@@ -1,8 +1,6 @@
 #include "links/control_sms.h"
 
-#include "common/clock.h"
-#include "links/sms_outcome.h"
-#include "monitor/modem_gate.h"
+#include "links/modem_station.h"
 #include "monitor/phone_number.h"
 
 namespace links {
@@ -18,33 +16,31 @@ void SendControlSms(monitor::Station& st, LinkState& link) {
   ++sms.GsmChannelCursor;
   if (!monitor::IsGsmChannel(sms.GsmChannelCursor))
     sms.GsmChannelCursor = monitor::kFirstGsmChannel;
-  // The modem waits for the text of the command sent on the last tick: it goes out
-  // after its prompt, whatever the job and the alarm, or the next command would
-  // go into it; while the prompt is still to come, nothing else goes.
-  if (!s.ControlSmsText.empty()) {
-    const monitor::SmsText sent =
-        monitor::SendSmsText(st, monitor::SmsOwner::Control, s.ControlSmsText + " ", true);
-    if (sent == monitor::SmsText::Waiting) return;
-    FollowSmsText(st, link, monitor::SmsOwner::Control, sms.ControlSmsPhone, sent);
-    s.ControlSmsText.clear();
-    sms.GsmChannelCursor = 0;
+  // One control SMS at a time: its text is released on the tick after its
+  // command went, whatever the job and the alarm, and goes as soon as its prompt
+  // is there.
+  if (sms.control_sms != 0) {
+    const SmsProgress progress = ProgressOf(link.modem, sms.control_sms);
+    if (progress == SmsProgress::Queued) return;  // its command waits its turn
+    if (progress == SmsProgress::CommandSent) {
+      ReleaseSmsText(link.modem, sms.control_sms);
+      ServeModem(st, link);
+      sms.control_sms = 0;
+      sms.GsmChannelCursor = 0;
+      return;
+    }
+    sms.control_sms = 0;
   }
-  // New commands wait for the alarm SMS, the modem job and any other SMS's text.
-  if (s.SmsAlarmArmed || link.modem.ModemRequest != ModemJob::Idle ||
-      !monitor::ModemTakesCommands(st))
-    return;
+  // New commands wait for the alarm SMS.
+  if (s.SmsAlarmArmed) return;
   const int c = sms.GsmChannelCursor;
   monitor::OutputPair& changed = s.OutputChanged[c];
   if (!changed.P1 && !changed.P2) return;
   const std::string& phone = s.ChannelPhone[c];
   if (monitor::PhoneSet(phone)) {
-    // A command the line did not take stays pending for the cursor's next visit.
-    if (!monitor::SendSmsCommand(st, phone, monitor::SmsOwner::Control)) return;
-    s.ControlSmsText = FormatControlSms(s.OutputCmd[c]);
-    sms.ControlSmsPhone = phone;
-    st.form.StatusBar1[monitor::kEventPanel].Text =
-        common::FormatDateTime(st.ports.clock.Now()) + " Отправка SMS: " + phone;
-    s.SmsScanSlot = 0;
+    sms.control_sms =
+        AskSms(link.modem, SmsOwner::Control, 0, phone, FormatControlSms(s.OutputCmd[c]) + " ");
+    ServeModem(st, link);
   }
   changed = {};  // a command for a channel without a phone is dropped
 }

@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/platform_error.h"
+#include "links/modem_station.h"
 #include "monitor/modem_output.h"
 #include "monitor/save_settings.h"
 
@@ -165,7 +166,7 @@ void BitBtn20Click(monitor::Station& st, LinkState&) {
   st.form.Timer2.Enabled = true;
 }
 
-void BitBtn21Click(monitor::Station& st, LinkState&) {
+void BitBtn21Click(monitor::Station& st, LinkState& link) {
   if (!st.ports.dialogs.Confirm("Прекратить опрос?", "Управление передачей по RS485 ",
                                 common::BoxIcon::Question)) {
     return;
@@ -176,6 +177,9 @@ void BitBtn21Click(monitor::Station& st, LinkState&) {
   st.state.SmsSendProgress = 0;
   st.form.Image[monitor::kPollLamp].Visible = false;
   for (int c = 1; c <= kLastAddress; ++c) st.state.LinkAge[c] = kPollStopAge;
+  // The alarm SMS ends with its schedule: none whose text has not gone is sent.
+  DropAlarmSms(link.modem, false);
+  ServeModem(st, link);
 }
 
 }  // namespace links

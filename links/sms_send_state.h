@@ -1,45 +1,30 @@
-// SMS sending's own state.
+// What the senders of SMS keep between their ticks: the control SMS's cursor
+// and the one in hand, and the alarm schedule's run. What the modem owes and
+// what waits to go out is the modem dialogue's (links/modem_dialogue.h).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "monitor/modem_gate.h"
 
 namespace links {
 
-// The operator's SMS: the number typed in its first input box and, once the
-// second box was confirmed, the text (with the blank the Ctrl-Z replaces).
-struct ManualSms {
-  std::string number;
-  std::optional<std::string> text;
-};
-
-// An SMS whose text went out, waiting for the modem's answer to it.
-struct AwaitedSms {
-  monitor::SmsOwner owner;
-  std::string phone;
-  std::int32_t ticks = 0;     // Timer6 ticks it has waited
-  bool before_probe = false;  // its text went before the probe on its way
+// One run of the alarm SMS schedule, from its first step.
+struct AlarmRun {
+  // The alarm text went out to a support phone during the run, and how many of
+  // SmsAlarmText's characters had gone out since it was last emptied.
+  bool AlarmTextSent = false;
+  std::size_t AlarmTextSentSize = 0;
+  // The alarm SMS asked for support phone 1 and 2, until its text step; 0: none.
+  std::array<std::uint32_t, 3> sms{};
 };
 
 struct SmsSendState {
   // The channel examined for a pending control SMS: 5..16, or 0 right after a
-  // control text was sent.
+  // control text was released.
   std::uint8_t GsmChannelCursor = 0;
-  // The alarm text went out to a support phone during the running schedule, and
-  // how many of SmsAlarmText's characters have gone out since it was last emptied.
-  bool AlarmTextSent = false;
-  std::size_t AlarmTextSentSize = 0;
-  // The phone of the control SMS whose text waits in ControlSmsText.
-  std::string ControlSmsPhone;
-  // The operator's SMS whose command went out and whose text waits for its prompt.
-  std::optional<ManualSms> ManualInFlight;
-  // SMS whose text went out, oldest first, until the modem answers them.
-  std::vector<AwaitedSms> Awaited;
+  std::uint32_t control_sms = 0;  // the control SMS whose text is still to be released; 0: none
+  AlarmRun alarm;
 };
 
 }  // namespace links

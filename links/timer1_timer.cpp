@@ -1,6 +1,6 @@
 #include "links/timer1_timer.h"
 
-#include "links/modem_job.h"
+#include "links/modem_station.h"
 #include "links/rs485_poll.h"
 
 namespace links {
@@ -8,7 +8,7 @@ namespace links {
 void Timer1Timer(monitor::Station& st, LinkState& link) {
   st.form.Timer1.Enabled = false;
   PollStep(st, link);
-  DispatchModemJob(st, link);  // the pending modem job
+  ServeModem(st, link, true);  // the SIM job's command, when nothing comes before it
   FinishPollTick(st, link);    // panel 2, interval, Timer1 on
 }
 

@@ -6,8 +6,9 @@
 
 namespace links {
 
-// The next RS485 request while polling runs, then the pending modem job, then the
-// poll state in its panel and the interval from the poll pause.
+// The next RS485 request while polling runs, then the SIM job's command when the
+// modem may take it, then the poll state in its panel and the interval from the
+// poll pause.
 void Timer1Timer(monitor::Station& st, LinkState& link);
 
 }  // namespace links

@@ -6,8 +6,8 @@
 
 namespace links {
 
-// The RS485 bytes and their answer decoding first, then the modem's read and its
-// recogniser.
+// The RS485 bytes and their answer decoding first, then the modem's lines, and
+// what may go out to it now.
 void Timer2Timer(monitor::Station& st, LinkState& link);
 
 }  // namespace links

@@ -7,8 +7,7 @@
 
 namespace links {
 
-// Closes an abandoned SMS prompt, then the control SMS, the alarm SMS schedule
-// and the siren.
+// The control SMS, the alarm SMS schedule and the siren.
 void Timer5Timer(monitor::Station& st, LinkState& link);
 
 }  // namespace links

@@ -6,9 +6,9 @@
 
 namespace links {
 
-// Gives up answers the modem has owed too long (the job in hand ends without its
-// answer), starts a sweep after a long idle spell, and queues the read of the
-// sweep's next slot while the modem is free.
+// Gives up an answer the modem has owed too long (the command out ends without
+// it), starts a sweep after a long idle spell, and queues the read of the
+// sweep's next slot while no job is in hand.
 void Timer6Timer(monitor::Station& st, LinkState& link);
 
 }  // namespace links

@@ -31,7 +31,7 @@ void PrintArchive(Station& st) {
 }  // namespace
 
 void BitBtn22Click(Station& st) {
-  st.state.SmsScanSlot = 0;
+  st.state.asks.end_sweep = true;
   const common::DateTime now = st.ports.clock.Now();
   AppendToArchive(st, AcknowledgementLine(common::FormatDateTime(now), st.form.ComboBox1.Text));
   st.form.StatusBar1[kEventPanel].Text =

@@ -7,8 +7,6 @@
 #include "monitor/charge_sms_cost.h"
 #include "monitor/daily_archive.h"
 #include "monitor/indicators.h"
-#include "monitor/modem_gate.h"
-#include "monitor/modem_output.h"
 #include "monitor/received_signals.h"
 #include "monitor/signal_event.h"
 
@@ -50,14 +48,13 @@ void TrimReceivedSmsList(Station& st) {
   if (items.size() > kKeptSms) items.erase(items.begin() + kKeptSms);
 }
 
-// Until the modem answers, every 30th pass repeats "AT" (not while polling runs,
-// nor into an SMS text the modem waits for) and reminds the operator.
+// Until the modem answers, every 30th pass asks for "AT" again (not while
+// polling runs) and reminds the operator.
 void RepeatModemAt(Station& st) {
   if (st.state.ModemReady) return;
   if (++st.core.OperatorReminderTicks != kModemRetryPasses) return;
   st.core.OperatorReminderTicks = 0;
-  if (st.state.Rs485State != Rs485Polling::Running && ModemTakesCommands(st))
-    SendModemCommand(st, "AT");
+  if (st.state.Rs485State != Rs485Polling::Running) st.state.asks.check = true;
   st.form.StatusBar1[kEventPanel].Text = "Выберите фамилию оператора из списка!";
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/cp1251.h"
-#include "monitor/modem_gate.h"
 
 namespace monitor {
 namespace {
@@ -36,10 +35,7 @@ bool SendModemCommand(Station& st, std::string_view text) {
   bytes.resize(std::min(bytes.size(), kMaxModemCommand));
   bytes += "\r\n";
   const bool taken = HandOver(st, bytes);
-  if (taken) {
-    NoteCommandWritten(st);
-    st.form.StatusBar1[kModemOutPanel].Text = "-->M";
-  }
+  if (taken) st.form.StatusBar1[kModemOutPanel].Text = "-->M";
   st.form.StatusBar1[kModemInPanel].Text = "";
   return taken;
 }

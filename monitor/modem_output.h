@@ -17,7 +17,7 @@ void OpenPorts(Station& st);
 // Puts one AT command line + CR LF into ModemTxBuffer and hands it to the modem line.
 // A command over 298 characters is cut to 298. False when the line did not take
 // it; panel 3 then does not claim it went out. Whether it may go now is the
-// modem gate's to say (monitor/modem_gate.h).
+// modem dialogue's to say.
 bool SendModemCommand(Station& st, std::string_view text);
 
 // Puts an SMS body into ModemTxBuffer with its last character replaced by Ctrl-Z,

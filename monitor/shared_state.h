@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "monitor/modem_gate.h"
 #include "monitor/numbering.h"
 
 namespace monitor {
@@ -47,6 +46,13 @@ constexpr std::string_view Rs485PollingText(Rs485Polling polling) {
   return "";
 }
 
+// What the core asks of the modem dialogue, which keeps everything of the modem
+// to itself; it is served at the end of the core's handler.
+struct ModemAsks {
+  bool check = false;      // "AT": at start-up, and every 30th pass until the modem answers
+  bool end_sweep = false;  // "Сигнал принят" ends a running sweep of the SIM
+};
+
 inline constexpr int kSmsChargeRing = 16;  // the slots of SmsChargeQueue that are written
 // The countdown the modem dialogue sets whenever it shows modem traffic in status
 // panels 3 and 4; the main cycle clears them on the ninth pass after (about 2.3 s).
@@ -80,18 +86,16 @@ struct SharedState {
   std::array<std::uint8_t, kSmsChargeRing + 1> SmsChargeQueue{};
 
   Rs485Polling Rs485State = Rs485Polling::NotStarted;
-  bool ModemReady = false;  // the modem has answered "OK" at least once
-  std::string SmsIndex;     // SIM slot of the modem job, decimal text
-  std::uint8_t SmsScanSlot = 0;
+  // The modem has answered "OK" at least once: the modem dialogue sets it, and
+  // nothing clears it.
+  bool ModemReady = false;
+  ModemAsks asks;
   std::int32_t StatusClearCountdown = 0;  // main-cycle passes until panels 3 and 4 are cleared
 
   PerChannel<std::string> ChannelPhone;  // phone of channel k; "RS485" for 1..4
 
   bool PortOpen = false;  // the ports have been opened (never closed again)
   std::int32_t TxWrittenCount = 0;
-  ModemGate gate;  // what the modem owes and waits for: what may be written to it now
-
-  std::string ControlSmsText;
 };
 
 }  // namespace monitor

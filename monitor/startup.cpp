@@ -2,7 +2,6 @@
 
 #include "common/line_file.h"
 #include "monitor/load_settings.h"
-#include "monitor/modem_output.h"
 #include "monitor/plan_view.h"
 #include "monitor/startup_files.h"
 
@@ -33,16 +32,15 @@ void OpenSirenSound(Station& st) {
 }  // namespace
 
 void StartUp(Station& st) {
-  st.state.SmsIndex = "1";
   LoadSettings(st);
   LoadStartUpFile(st, PlanPictureFileName(1), LoadPlanBackground);
   LoadStartUpFile(st, PlanSettingsFileName(1), LoadFirstPlanMarkers);
   LoadStartUpFile(st, kSirenSoundFile, OpenSirenSound);
   st.core.OperatorReminderTicks = 0;
-  st.state.ModemReady = false;
-  SendModemCommand(st, "AT");
+  // The modem dialogue starts with slot 1, no control text, and the modem not yet
+  // answered; it sends "AT" once the modem is free.
+  st.state.asks.check = true;
   for (int c = 1; c <= kChannels; ++c) st.state.LinkAge[c] = kStartUpLinkAge;
-  st.state.ControlSmsText.clear();
   st.core.InitDone = true;
 }
 

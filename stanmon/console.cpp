@@ -7,6 +7,7 @@
 #include "links/alarm_schedule.h"
 #include "links/manual_sms.h"
 #include "links/modem_menu.h"
+#include "links/modem_station.h"
 #include "links/rs485_poll.h"
 #include "links/siren.h"
 #include "monitor/archive_commands.h"
@@ -30,6 +31,7 @@ Console::Console(monitor::ConsolePorts ports)
           ports.dialogs, ports.program_name, [this] { since_asked_ = SinceAsked::kMore; },
           [this] {
             since_asked_ = SinceAsked::kMore;
+            links::TakeCoreAsks(station_, link_);
             ShowPendingBoxes();
           }),
       station_(std::move(ports)) {
@@ -125,6 +127,7 @@ void Console::RunTick(TimerSlot& slot) {
       since_asked_ = SinceAsked::kOnlyQuietTicks;
     }
   }
+  links::TakeCoreAsks(station_, link_);
   ShowPendingBoxes();
 }
 

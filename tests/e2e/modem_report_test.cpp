@@ -51,6 +51,9 @@ TEST_F(ModemReport, ReadFromTheSimIntoTheArchiveChargedAndDeleted) {
 
   ASSERT_EQ(modem.ReadUntil("AT\r\n", 20s), "AT\r\n");
   modem.Write("\r\nOK\r\n");
+  // Once the modem has answered, messages are to be read as text.
+  ASSERT_EQ(modem.ReadUntil("AT+CMGF=1\r\n", 10s), "AT+CMGF=1\r\n");
+  modem.Write("\r\nOK\r\n");
   std::this_thread::sleep_for(300ms);
   modem.Write("\r\n+CMTI: \"SM\",3\r\n");
   EXPECT_EQ(modem.ReadUntil("AT+CMGR=3\r\n", 10s), "AT+CMGR=3\r\n");

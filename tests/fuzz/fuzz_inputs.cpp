@@ -4,6 +4,7 @@
 #include <string>
 
 #include "links/link_state.h"
+#include "links/modem_station.h"
 #include "links/timer1_timer.h"
 #include "links/timer2_timer.h"
 #include "monitor/timer3_timer.h"
@@ -65,9 +66,49 @@ struct Rig {
   // Ticks until the line has given up every byte and the modem bytes beyond one
   // tick's share have been examined too.
   void TakeTheRest(testing_support::FakeSerialLine& line) {
-    while (!line.arrivals.empty() || link.ModemRxWaitingCount > 0) links::Timer2Timer(st, link);
+    while (!line.arrivals.empty() || !link.modem.splitter.partial.empty())
+      links::Timer2Timer(st, link);
   }
 };
+
+// What the modem owes when the bytes come: nothing, or one command of each kind,
+// an SMS at each of its stages.
+enum class Owed { Nothing, Check, Probe, Read, Delete, SmsPrompt, SmsText, SmsSent, Operator };
+constexpr int kOwedKinds = 9;
+
+void SetOwed(links::ModemDialogue& d, Owed owed) {
+  using links::CommandKind;
+  if (owed == Owed::Nothing) return;
+  links::CommandInFlight c;
+  switch (owed) {
+    case Owed::Check:
+      c.kind = CommandKind::Check;
+      break;
+    case Owed::Probe:
+      c.kind = CommandKind::Probe;
+      break;
+    case Owed::Read:
+    case Owed::Delete:
+      c.kind = CommandKind::SimJob;
+      d.sim.ModemRequest =
+          owed == Owed::Read ? links::ModemJob::Reading : links::ModemJob::Deleting;
+      break;
+    case Owed::SmsPrompt:
+    case Owed::SmsText:
+    case Owed::SmsSent:
+      c.kind = CommandKind::Sms;
+      c.sms = {1, links::SmsOwner::Alarm, 1, kChannel7Phone, " 01-01\n", owed != Owed::SmsPrompt};
+      c.stage = owed == Owed::SmsPrompt ? links::SmsStage::AwaitingPrompt
+                : owed == Owed::SmsText ? links::SmsStage::PromptGiven
+                                        : links::SmsStage::TextWritten;
+      break;
+    default:
+      c.kind = CommandKind::Operator;
+      c.line = "AT+CPBR=1";
+      break;
+  }
+  d.in_flight = c;
+}
 
 }  // namespace
 
@@ -81,20 +122,14 @@ void FeedRs485Answer(const std::uint8_t* data, std::size_t size) {
 
 void FeedModemAnswer(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
-  static constexpr std::array<links::ModemJob, 5> kJobs = {
-      links::ModemJob::Idle, links::ModemJob::ReadQueued, links::ModemJob::Reading,
-      links::ModemJob::DeleteQueued, links::ModemJob::Deleting};
-  static constexpr std::array<monitor::SmsOwner, 4> kOwners = {
-      monitor::SmsOwner::None, monitor::SmsOwner::Control, monitor::SmsOwner::Alarm,
-      monitor::SmsOwner::Manual};
+  static constexpr std::array<links::ModemJob, 3> kQueued = {
+      links::ModemJob::Idle, links::ModemJob::ReadQueued, links::ModemJob::DeleteQueued};
   Rig& r = Rig::ForNextInput();
-  r.link.modem.ModemRequest = kJobs[data[0] % kJobs.size()];
-  monitor::ModemGate& gate = r.st.state.gate;
-  gate.owner = kOwners[data[0] / kJobs.size() % kOwners.size()];
-  gate.answers_due = data[0] / (kJobs.size() * kOwners.size()) % 3;
-  gate.in_step = data[0] % 2 == 0;
-  gate.probe_due = !gate.in_step;
-  gate.probes_out = !gate.in_step && data[0] % 3 == 0 ? 1 : 0;
+  links::ModemDialogue& d = r.link.modem;
+  d.sim.ModemRequest = kQueued[data[0] / kOwedKinds % kQueued.size()];
+  d.sim.SmsIndex = "3";
+  d.in_step = data[0] / (kOwedKinds * kQueued.size()) % 2 == 0;
+  SetOwed(d, static_cast<Owed>(data[0] % kOwedKinds));
   for (std::size_t from = 1;;) {
     std::size_t to = from;
     while (to < size && data[to] != 0xFF) ++to;
@@ -103,6 +138,7 @@ void FeedModemAnswer(const std::uint8_t* data, std::size_t size) {
     from = to + 1;
   }
   r.TakeTheRest(r.fakes.modem);
+  links::Timer1Timer(r.st, r.link);
 }
 
 void FeedSmsReport(const std::uint8_t* data, std::size_t size) {

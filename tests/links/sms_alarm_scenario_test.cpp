@@ -25,7 +25,8 @@ struct AlarmScenarioTest : testing_support::CycleTest {
 TEST_F(AlarmScenarioTest, SignalComingOnSendsTheAlarmSmsToBothSupportPhones) {
   st.form.Edit2.Text = "9123456789";
   st.form.Edit19.Text = "9876543210";
-  st.state.ModemReady = true;
+  st.state.ModemReady = true;  // the modem has answered
+  link.modem.answered = true;
   ReceiveRs485(2, {5}, 0x0800);
   Pass();
   ASSERT_TRUE(st.form.Timer5.Enabled);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "links/modem_job.h"
 #include "links/timer1_timer.h"
 #include "monitor/main_cycle.h"
 #include "monitor/timer3_timer.h"
@@ -74,8 +73,7 @@ struct InboxRig : ModemRig {
     grid.Cells(2, 7) = "9123456707";
     grid.Cells(2, 12) = "9123456712";
     grid.Cells(2, 9) = "9123456712";
-    link.modem.ModemRequest = links::ModemJob::Reading;
-    st.state.SmsIndex = "3";
+    JobOut(links::ModemJob::Reading, "3");
     st.state.LinkAge.fill(20);
     st.state.RxGsm = {5, "0000000000000000", 0x1234, 0};
   }
@@ -92,17 +90,14 @@ TEST_F(SmsInboxTest, SmsValidReportFromAKnownPhoneIsAppliedChargedAndDeleted) {
   EXPECT_EQ(st.state.RxGsm.Word, 0x8001);
   EXPECT_TRUE(st.state.RxGsm.NewData);
   EXPECT_EQ(st.state.LinkAge[7], 0);
-  EXPECT_EQ(link.modem.SmsChargeHead, 1);
+  EXPECT_EQ(link.SmsChargeHead, 1);
   EXPECT_EQ(st.state.SmsChargeQueue[1], 7);
   EXPECT_TRUE(st.state.OutputState[7].P1);
   EXPECT_TRUE(st.state.OutputState[7].P2);
-  EXPECT_EQ(link.modem.ModemRequest, links::ModemJob::DeleteQueued);
+  EXPECT_EQ(Job(), links::ModemJob::DeleteQueued);
   EXPECT_TRUE(st.form.Timer1.Enabled);
-  EXPECT_TRUE(BufferClear());
 
-  link.modem.ModemRequest =
-      links::ModemJob::Reading;  // a second report goes on top, charged in the next slot
-  st.state.SmsIndex = "4";
+  JobOut(links::ModemJob::Reading, "4");  // a second report goes on top, charged in the next slot
   Arrive(ReadBack("+79123456707", ".0000000000000000"));
   EXPECT_EQ(st.form.ComboBox2.Items, (std::vector<std::string>{"4 9123456707", "3 9123456707"}));
   EXPECT_EQ(st.state.SmsChargeQueue[2], 7);
@@ -128,8 +123,10 @@ TEST_F(SmsInboxTest, SmsReadBackOutcomes) {
       {"phone typed into an RS485 row", "+79123456702", ".1111111111111111", true, 2, 0},
       {"phone in two rows: the lower row", "+79123456712", ".1111111111111111", true, 9, 1},
       {"any country digit", "+39123456707", ".1111111111111111", true, 7, 1},
-      {"valid report, then a failing sender field", "+79123456707",
+      {"valid report, then text like a failing sender field", "+79123456707",
        ".1111111111111111 \"+791234\",,", true, 7, 1},
+      {"valid report, then text like another sender field", "+79123456707",
+       ".1111111111111111 \"+79123456712\",,", true, 7, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,8 +135,7 @@ TEST_F(SmsInboxTest, SmsReadBackOutcomes) {
     EXPECT_EQ(t.st.form.ComboBox2.Items.size(), c.listed ? 1u : 0u);
     EXPECT_EQ(t.st.state.RxGsm.Channel, c.channel);
     EXPECT_EQ(t.st.state.RxGsm.NewData, c.new_data);
-    EXPECT_EQ(t.link.modem.ModemRequest,
-              links::ModemJob::DeleteQueued);  // every message read back is deleted
+    EXPECT_EQ(t.Job(), links::ModemJob::DeleteQueued);  // every message read back is deleted
     if (c.channel == 5) {  // nothing of an unaccepted report reaches the GSM record
       EXPECT_EQ(t.st.state.RxGsm.Word, 0x1234);
       EXPECT_EQ(t.st.state.RxGsm.Bits, "0000000000000000");
@@ -155,32 +151,33 @@ TEST_F(SmsInboxTest, SmsUnknownPhoneChargesNobody) {
   EXPECT_TRUE(st.state.OutputState[0].P1);
 }
 
-TEST_F(SmsInboxTest, SmsSecondSenderFieldCarriesNoReport) {
+// The sender is the header's own field: a report whose text holds something like
+// another sender field is applied and charged once, for its own sender.
+TEST_F(SmsInboxTest, SmsTextLikeASenderFieldIsText) {
   Arrive(ReadBack("+79123456707", ".1111111111111111 \"+79123456712\",,"));
-  EXPECT_EQ(st.form.ComboBox2.Items, (std::vector<std::string>{"3 9123456712", "3 9123456707"}));
-  EXPECT_EQ(st.state.RxGsm.Channel, 0);
-  EXPECT_FALSE(st.state.RxGsm.NewData);
+  EXPECT_EQ(st.form.ComboBox2.Items, (std::vector<std::string>{"3 9123456707"}));
+  EXPECT_EQ(st.state.RxGsm.Channel, 7);
+  EXPECT_TRUE(st.state.RxGsm.NewData);
   EXPECT_EQ(st.state.SmsChargeQueue[1], 7);
+  EXPECT_EQ(st.state.SmsChargeQueue[2], 0);
 }
 
 // The modem's echo of the read command comes as a read of its own, or before the
 // answer in one read: only the answer is judged, once.
 TEST_F(SmsInboxTest, SmsEchoOfTheReadCommandIsNoReadBack) {
   const std::string answer = ReadBack("+79123456707", ".1000000000000000");
-  for (const std::vector<std::string>& reads :
-       {std::vector<std::string>{"AT+CMGR=3\r", answer},
-        std::vector<std::string>{"AT+CMGR=3\r" + answer},
-        std::vector<std::string>{"\r\nOK\r\nAT+CMGR=3\r", answer}}) {  // a late OK, then the echo
+  for (const std::vector<std::string>& reads : {std::vector<std::string>{"AT+CMGR=3\r", answer},
+                                                std::vector<std::string>{"AT+CMGR=3\r" + answer}}) {
     InboxRig t;
     for (std::size_t i = 0; i + 1 < reads.size(); ++i) {
       t.Arrive(reads[i]);
-      EXPECT_EQ(t.link.modem.ModemRequest, links::ModemJob::Reading);
+      EXPECT_EQ(t.Job(), links::ModemJob::Reading);
       EXPECT_TRUE(t.st.form.ComboBox2.Items.empty());
     }
     t.Arrive(reads.back());
     EXPECT_EQ(t.st.form.ComboBox2.Items, std::vector<std::string>{"3 9123456707"});
     EXPECT_EQ(t.st.state.SmsChargeQueue[1], 7);
-    EXPECT_EQ(t.link.modem.ModemRequest, links::ModemJob::DeleteQueued);
+    EXPECT_EQ(t.Job(), links::ModemJob::DeleteQueued);
   }
 }
 
@@ -190,16 +187,17 @@ TEST_F(SmsInboxTest, SmsReadBackInPiecesIsJudgedOnceWhenWhole) {
   for (std::size_t piece : {1u, 5u, 12u, 60u}) {
     SCOPED_TRACE(piece);
     InboxRig t;
+    t.fakes.modem.silent_ms = 0;  // the rest is still coming
     for (std::size_t at = 0; at < whole.size(); at += piece) {
-      EXPECT_EQ(t.link.modem.ModemRequest, links::ModemJob::Reading);
+      EXPECT_EQ(t.Job(), links::ModemJob::Reading);
       t.Arrive(whole.substr(at, piece));
     }
     EXPECT_EQ(t.st.form.ComboBox2.Items.size(), 1u);
     EXPECT_EQ(t.st.state.RxGsm.Channel, 7);
     EXPECT_EQ(t.st.state.RxGsm.Word, 0x8001);
     EXPECT_TRUE(t.st.state.OutputState[7].P2);
-    EXPECT_EQ(t.link.modem.SmsChargeHead, 1);
-    EXPECT_EQ(t.link.modem.ModemRequest, links::ModemJob::DeleteQueued);
+    EXPECT_EQ(t.link.SmsChargeHead, 1);
+    EXPECT_EQ(t.Job(), links::ModemJob::DeleteQueued);
   }
 }
 
@@ -213,15 +211,15 @@ TEST_F(SmsInboxTest, SmsLongReadBackAndANoticeInOneBurstAreBothHandled) {
   links::Timer2Timer(st, link);
   EXPECT_EQ(st.form.ComboBox2.Items, std::vector<std::string>{"3 9123456707"});
   EXPECT_EQ(st.state.SmsChargeQueue[1], 7);
-  links::DispatchModemJob(st, link);
+  DispatchJob();
   Arrive("\r\nOK\r\n");
-  links::DispatchModemJob(st, link);
+  DispatchJob();
   EXPECT_EQ(Writes(), (std::vector<std::string>{"AT+CMGD=3\r\n", "AT+CMGR=12\r\n"}));
 }
 
 // The modem's final result for the read, with no message before it: the slot is
-// empty, the job ends and nothing is deleted. A final result that follows another
-// command's answer is not the read's.
+// empty, or the read failed; the job ends and nothing is deleted. A final result
+// that follows another command's answer line is not the read's.
 TEST_F(SmsInboxTest, SmsReadEndsOnAFinalResultWithoutAMessage) {
   using enum links::ModemJob;
   const struct {
@@ -232,6 +230,7 @@ TEST_F(SmsInboxTest, SmsReadEndsOnAFinalResultWithoutAMessage) {
       {"AT+CMGR=3\r\r\nOK\r\n", Idle},
       {"\r\n+CMS ERROR: 321\r\n", Idle},
       {"\r\nERROR\r\n", Idle},
+      {"\r\n+CREG: 1\r\n\r\nOK\r\n", Idle},  // the modem's own line before the answer
       {"AT+CMGR=3\r\r\n+CMGR: 0,,0\r\n\r\nOK\r\n", Idle},
       {"\r\n+CMGS: 12\r\n\r\nOK\r\n", Reading},  // the result of an SMS sent before
       {"AT+CMGR=3\r", Reading},
@@ -240,8 +239,8 @@ TEST_F(SmsInboxTest, SmsReadEndsOnAFinalResultWithoutAMessage) {
     SCOPED_TRACE(c.bytes);
     InboxRig t;
     t.Arrive(c.bytes);
-    EXPECT_EQ(t.link.modem.ModemRequest, c.request_after);
-    links::DispatchModemJob(t.st, t.link);
+    EXPECT_EQ(t.Job(), c.request_after);
+    t.DispatchJob();
     EXPECT_TRUE(t.fakes.modem.writes.empty());
     EXPECT_TRUE(t.st.form.ComboBox2.Items.empty());
   }
@@ -250,23 +249,22 @@ TEST_F(SmsInboxTest, SmsReadEndsOnAFinalResultWithoutAMessage) {
 TEST_F(SmsInboxTest, SmsSenderFieldNearTheStartOfTheReadFails) {
   // quote at byte 8: no eleven digits before it
   Arrive("\r\n+CMGR:\",,\r\n.1111111111111111\r\n\r\nOK\r\n");
-  EXPECT_EQ(link.modem.SmsSender, "\r\n+CMGR:");
   EXPECT_TRUE(st.form.ComboBox2.Items.empty());
-  EXPECT_EQ(link.modem.ModemRequest, links::ModemJob::DeleteQueued);
+  EXPECT_EQ(Job(), links::ModemJob::DeleteQueued);
 }
 
 TEST_F(SmsInboxTest, SmsReadBackOnlyInStateRd) {
-  link.modem.ModemRequest = links::ModemJob::Idle;
+  QueueJob(links::ModemJob::Idle, "3");
+  link.modem.in_flight.reset();
   Arrive(ReadBack("+79123456707", ".1111111111111111"));
   EXPECT_TRUE(st.form.ComboBox2.Items.empty());
-  EXPECT_EQ(link.modem.ModemRequest, links::ModemJob::Idle);
+  EXPECT_EQ(Job(), links::ModemJob::Idle);
 }
 
 // A new-message notice through Timer2, Timer1 and the main cycle.
 struct SmsScenario : ::testing::Test, ModemRig {
   void SetUp() override {
-    monitor::Timer3Timer(st);  // start-up: "AT", answered
-    Arrive("\r\nOK\r\n");
+    StartUp();
     st.form.StringGrid3.Cells(2, 7) = "9123456707";
     st.state.ChannelPhone[7] = "9123456707";
     st.form.StringGrid3.Cells(3, 7) = "100";
@@ -276,7 +274,7 @@ struct SmsScenario : ::testing::Test, ModemRig {
 
 TEST_F(SmsScenario, SmsNoticeToReadBackToScreenAndDelete) {
   Arrive("\r\n+CMTI: \"SM\",3\r\n");
-  EXPECT_EQ(link.modem.ModemRequest, links::ModemJob::ReadQueued);
+  EXPECT_EQ(Job(), links::ModemJob::ReadQueued);
   links::Timer1Timer(st, link);
   EXPECT_EQ(fakes.modem.LastWrite(), "AT+CMGR=3\r\n");
 
@@ -295,7 +293,7 @@ TEST_F(SmsScenario, SmsNoticeToReadBackToScreenAndDelete) {
   links::Timer1Timer(st, link);
   EXPECT_EQ(fakes.modem.LastWrite(), "AT+CMGD=3\r\n");
   Arrive("\r\nOK\r\n");
-  EXPECT_EQ(link.modem.ModemRequest, links::ModemJob::Idle);
+  EXPECT_EQ(Job(), links::ModemJob::Idle);
 }
 
 // Two notices in one read, a third while a delete is pending: every slot is read,

@@ -12,6 +12,7 @@
 #include "links/alarm_schedule.h"
 #include "links/control_sms.h"
 #include "links/manual_sms.h"
+#include "links/modem_station.h"
 #include "links/siren.h"
 #include "links/timer2_timer.h"
 #include "links/transliterate.h"
@@ -37,10 +38,11 @@ struct SmsRig {
     st.state.PortOpen = true;
     st.core.ArchiveFileName = "05032026.txt";
     st.form.CheckBox[17].Checked = true;
+    link.modem.answered = true;  // the modem has answered before: no text mode follows an OK
   }
 
-  // The modem gives its prompt to every "AT+CMGS=" and sends every SMS at once,
-  // answering a tick's writes before the next tick.
+  // The modem gives its prompt to every "AT+CMGS=", sends every SMS at once and
+  // answers every other command, answering a tick's writes before the next tick.
   bool modem_answers = true;
 
   void Tick() { TickWrites(); }
@@ -53,6 +55,7 @@ struct SmsRig {
       }
     }
     const std::size_t before = fakes.modem.writes.size();
+    links::Timer2Timer(st, link);  // a receive tick: what waited for the line goes
     links::Timer5Timer(st, link);
     std::vector<std::string> out;
     for (std::size_t i = before; i < fakes.modem.writes.size(); ++i) {
@@ -64,8 +67,20 @@ struct SmsRig {
 
   // What the modem says to one write, in a receive tick after it.
   void Answer(const std::string& written) {
-    if (written.starts_with("AT+CMGS=")) Arrive("\r\n> ");
-    if (written.ends_with("\x1A\x1B")) Arrive("\r\n+CMGS: 1\r\n\r\nOK\r\n");
+    if (written.starts_with("AT+CMGS=")) {
+      Arrive("\r\n> ");
+    } else if (written.ends_with("\x1A\x1B")) {
+      Arrive("\r\n+CMGS: 1\r\n\r\nOK\r\n");
+    } else if (written == "AT+CSQ\r\n") {
+      Arrive("\r\n+CSQ: 17,99\r\n\r\nOK\r\n");
+    } else if (written.starts_with("AT")) {
+      Arrive("\r\nOK\r\n");
+    }
+  }
+  // The SMS that is out, when one is.
+  const links::OutgoingSms* SmsOut() const {
+    const auto& out = link.modem.in_flight;
+    return out && out->kind == links::CommandKind::Sms ? &out->sms : nullptr;
   }
   void Arrive(const std::string& bytes) {
     fakes.modem.arrivals.emplace_back(bytes.begin(), bytes.end());
@@ -139,20 +154,20 @@ TEST_F(SmsTest, ControlSmsCommandOnTheCursorsTickTextOnTheNextThenCursorStartsAt
   st.state.ChannelPhone[7] = kPhone1;
   st.state.OutputCmd[7] = {1, 0};
   st.state.OutputChanged[7] = {1, 0};
-  st.state.SmsScanSlot = 6;
+  link.modem.sim.SmsScanSlot = 6;
   EXPECT_TRUE(TickWrites().empty());                                    // cursor 5
   EXPECT_TRUE(TickWrites().empty());                                    // cursor 6
   EXPECT_EQ(TickWrites(), std::vector<std::string>{Command(kPhone1)});  // cursor 7
   EXPECT_EQ(st.form.StatusBar1[5].Text, "05.03.2026 14:07:09 Отправка SMS: 9123456789");
-  EXPECT_EQ(st.state.SmsScanSlot, 0);
+  EXPECT_EQ(link.modem.sim.SmsScanSlot, 0);
   EXPECT_FALSE(st.state.OutputChanged[7].P1);
-  EXPECT_EQ(st.state.ControlSmsText, "+1R");
+  ASSERT_NE(SmsOut(), nullptr);
+  EXPECT_EQ(SmsOut()->text, "+1R ");
 
   st.state.OutputCmd[7] = {1, 1};  // the digit was taken with the command
   st.state.ChannelPhone[5] = kPhone2;
   st.state.OutputChanged[5] = {0, 1};
   EXPECT_EQ(TickWrites(), std::vector<std::string>{Text("+1R")});
-  EXPECT_EQ(st.state.ControlSmsText, "");
   EXPECT_EQ(link.sms.GsmChannelCursor, 0);
   EXPECT_EQ(TickWrites(), std::vector<std::string>{Command(kPhone2)});  // cursor back at 5
   EXPECT_TRUE(st.form.Timer5.Enabled);
@@ -165,23 +180,35 @@ TEST_F(SmsTest, ControlSmsForAChannelWithoutA10CharacterPhoneIsDropped) {
     link.sms.GsmChannelCursor = 0;
     EXPECT_TRUE(TickWrites().empty()) << phone;
     EXPECT_EQ(st.state.OutputChanged[5].P1 + st.state.OutputChanged[5].P2, 0) << phone;
-    EXPECT_EQ(st.state.ControlSmsText, "") << phone;
+    EXPECT_EQ(link.sms.control_sms, 0u) << phone;
   }
 }
 
-TEST_F(SmsTest, ControlSmsWaitsForAModemJobAndTheAlarmWhileTheCursorMoves) {
+// A control SMS waits its turn behind the modem's answer to a read that is out,
+// and goes as soon as it has come; no new one is asked while the alarm is armed.
+TEST_F(SmsTest, ControlSmsWaitsItsTurnBehindAReadOutAndForTheAlarm) {
   st.state.ChannelPhone[5] = kPhone1;
   st.state.OutputChanged[5] = {1, 0};
-  link.modem.ModemRequest = links::ModemJob::Reading;
-  for (int i = 0; i < 12; ++i) EXPECT_TRUE(TickWrites().empty());
-  EXPECT_EQ(link.sms.GsmChannelCursor, 16);
-  link.modem.ModemRequest = links::ModemJob::Idle;
-  st.state.SmsAlarmArmed = true;  // the modem is not ready: the schedule only counts
-  for (int i = 0; i < 12; ++i) EXPECT_TRUE(TickWrites().empty());
-  EXPECT_TRUE(st.state.OutputChanged[5].P1);
-  st.state.SmsAlarmArmed = false;
-  st.state.SmsSendProgress = 0;
-  EXPECT_EQ(TickWrites(), std::vector<std::string>{Command(kPhone1)});
+  link.modem.sim.ModemRequest = links::ModemJob::Reading;
+  link.modem.in_flight = links::CommandInFlight{};
+  link.modem.in_flight->kind = links::CommandKind::SimJob;
+  modem_answers = false;
+  EXPECT_TRUE(TickWrites().empty());  // cursor 5: asked, waiting
+  EXPECT_FALSE(st.state.OutputChanged[5].P1);
+  Arrive("\r\nOK\r\n");  // the read's answer: the slot is empty
+  EXPECT_EQ(fakes.modem.LastWrite(), Command(kPhone1));
+
+  SmsRig alarm;
+  alarm.st.state.ChannelPhone[6] = kPhone2;
+  alarm.st.state.OutputChanged[6] = {1, 0};
+  alarm.st.state.SmsAlarmArmed = true;  // the modem is not ready: the schedule only counts
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(alarm.TickWrites().empty());
+  EXPECT_TRUE(alarm.st.state.OutputChanged[6].P1);
+  alarm.st.state.SmsAlarmArmed = false;
+  alarm.st.state.SmsSendProgress = 0;
+  EXPECT_EQ(alarm.link.sms.GsmChannelCursor, 16);
+  alarm.TickWrites();  // cursor 5
+  EXPECT_EQ(alarm.TickWrites(), std::vector<std::string>{Command(kPhone2)});
 }
 
 // The modem waits for the text after a command line: it goes out on the next tick
@@ -193,10 +220,9 @@ TEST_F(SmsTest, ControlTextGoesOutOnTheNextTickWhateverTheJobAndTheAlarm) {
   Tick();
   st.state.ModemReady = true;
   Arm(" 01_01\n");
-  link.modem.ModemRequest = links::ModemJob::ReadQueued;
+  link.modem.sim.ModemRequest = links::ModemJob::ReadQueued;
   EXPECT_EQ(TickWrites(), std::vector<std::string>{Text("+2R")});
   EXPECT_EQ(st.state.SmsSendProgress, 1);
-  EXPECT_TRUE(monitor::ModemTakesCommands(st));
 }
 
 // --- Alarm schedule ---
@@ -206,7 +232,6 @@ TEST_F(SmsTest, AlarmScheduleServesBothPhonesAtTheirStepsAndEndsAt101) {
   st.form.Edit19.Text = kPhone2;
   st.state.ModemReady = true;
   Arm(" Щит_1\n");
-  link.ModemRxBuffer.fill('x');
   std::map<int, int> gauge;
   std::map<int, std::vector<std::string>> by_tick;
   for (int tick = 1; tick <= 101; ++tick) {
@@ -214,7 +239,6 @@ TEST_F(SmsTest, AlarmScheduleServesBothPhonesAtTheirStepsAndEndsAt101) {
     if (!writes.empty()) by_tick[tick] = writes;
     gauge[tick] = st.form.Gauge1.Progress;
     if (tick == 50) {
-      EXPECT_EQ(link.ModemRxBuffer[0], 0);
       EXPECT_EQ(st.form.StatusBar1[3].Text, kPhone1);
     }
     if (tick == 55) {
@@ -281,10 +305,9 @@ TEST_F(SmsTest, AlarmStepWhoseConditionsFailIsNotMadeUpLater) {
   Arm(" A\n");
   for (int tick = 1; tick <= 50; ++tick) EXPECT_TRUE(TickWrites().empty());
   // Ready after the command step: the text, with no command before it, would be
-  // typed in as a command line; ESC goes instead, and the archive says so.
+  // typed in as a command line; it does not go, and the archive says so.
   st.state.ModemReady = true;
-  for (int tick = 51; tick <= 54; ++tick) EXPECT_TRUE(TickWrites().empty());
-  EXPECT_EQ(TickWrites(), std::vector<std::string>{"\x1B"});
+  for (int tick = 51; tick <= 55; ++tick) EXPECT_TRUE(TickWrites().empty());
   EXPECT_EQ(Archive(),
             "05.03.2026 14:07:09 Не отправлен SMS запрос на телефон поддержки : 9123456789\r\n");
   st.form.Edit19.Text = "987654321";  // phone 2 unset from step 95 on: never served
@@ -349,21 +372,22 @@ TEST_F(SmsTest, AlarmBodyTooLongForTheBufferIsCutAfterItsLastWholeEntry) {
   EXPECT_EQ(links::AlarmSmsBody(" Щ\n"), " SCH\n");
 }
 
-// The archive says an alarm SMS was sent only when the line took both its command
-// and its text; otherwise it tells the operator that it was not.
-TEST_F(SmsTest, AlarmSmsTheLineDroppedIsArchivedAsNotSent) {
+// An alarm SMS whose command or text the line did not take waits for the line,
+// and goes once it is back: nothing is lost because the line was down a moment.
+TEST_F(SmsTest, AlarmSmsWaitsForTheLineAndGoesWhenItIsBack) {
   for (const int down_at : {50, 55}) {
     SCOPED_TRACE(down_at);
     SmsRig rig;
     rig.st.form.Edit2.Text = kPhone1;
     rig.st.state.ModemReady = true;
     rig.Arm(" A\n");
-    for (int tick = 1; tick <= 57; ++tick) {
+    for (int tick = 1; tick <= 60; ++tick) {
       rig.fakes.modem.down = tick == down_at;
       rig.Tick();
     }
     EXPECT_EQ(rig.Archive(),
-              "05.03.2026 14:07:09 Не отправлен SMS запрос на телефон поддержки : 9123456789\r\n");
+              "05.03.2026 14:07:09 Отправлен SMS запрос на телефон поддержки : 9123456789\r\n");
+    EXPECT_EQ(rig.fakes.modem.LastWrite(), Text(" A"));
     EXPECT_FALSE(rig.st.state.SmsAlarmArmed);  // the schedule kept its ticks
   }
 }
@@ -387,8 +411,8 @@ TEST_F(SmsTest, AnArchiveThatCannotBeWrittenHoldsTheLineAndTheTickGoesOn) {
   EXPECT_TRUE(st.form.Timer5.Enabled);
 }
 
-// The text never follows, so the prompt is closed with ESC once its text is
-// overdue, and the modem takes commands again.
+// The text never follows, so the prompt is closed with ESC at once, and the
+// modem takes commands again; a control SMS waiting its turn stays.
 TEST_F(SmsTest, CancelAfterTheCommandToPhone1DropsItsTextAndSilencesTheSiren) {
   st.form.Edit2.Text = kPhone1;
   st.state.ModemReady = true;
@@ -396,37 +420,48 @@ TEST_F(SmsTest, CancelAfterTheCommandToPhone1DropsItsTextAndSilencesTheSiren) {
   Arm(" A\n");
   for (int tick = 1; tick <= 52; ++tick) Tick();
   EXPECT_EQ(fakes.modem.LastWrite(), Command(kPhone1));
-  st.state.SmsScanSlot = 4;
-  st.state.ControlSmsText = "+3R";
+  link.modem.sim.SmsScanSlot = 4;
+  const auto control = links::AskSms(link.modem, links::SmsOwner::Control, 0, kPhone2, "+3R ");
+  modem_answers = false;
   links::BitBtn17Click(st, link);
   EXPECT_FALSE(st.state.SmsAlarmArmed);
   EXPECT_EQ(st.form.Gauge1.Progress, 0);
   EXPECT_EQ(st.form.StringGrid7.Cells(6, 1), "");
   EXPECT_FALSE(st.state.SirenOn);
-  EXPECT_EQ(st.state.SmsScanSlot, 0);
-  EXPECT_EQ(st.state.ControlSmsText, "+3R");
-  st.state.ControlSmsText.clear();
+  EXPECT_EQ(link.modem.sim.SmsScanSlot, 0);
+  EXPECT_EQ(fakes.modem.LastWrite(), "AT+CSQ\r\n");  // ESC, then the probe for the control SMS
+  EXPECT_EQ(links::ProgressOf(link.modem, control), links::SmsProgress::Queued);
+  EXPECT_EQ(SmsOut(), nullptr);
   fakes.sound.calls.clear();
-  std::map<int, std::vector<std::string>> by_tick;
-  for (int tick = 53; tick <= 60; ++tick) {
-    auto writes = TickWrites();
-    if (!writes.empty()) by_tick[tick] = writes;
-  }
-  EXPECT_EQ(by_tick, (std::map<int, std::vector<std::string>>{{56, {"\x1B"}}}));
-  EXPECT_TRUE(monitor::ModemTakesCommands(st));
+  for (int tick = 53; tick <= 60; ++tick) EXPECT_TRUE(TickWrites().empty());
   EXPECT_TRUE(fakes.sound.calls.empty());
+  EXPECT_EQ(Archive(), "");
 }
 
-// The operator's own SMS waits for its text as long as the input box is open: no
-// alarm line goes into it, and it is not taken for abandoned.
-TEST_F(SmsTest, AlarmLinesStayOutOfTheOperatorsOpenSms) {
+// The operator's own SMS waits for its text as long as the input box is open:
+// the alarm SMS waits its turn behind it, and goes with its own text once the
+// operator's has gone.
+TEST_F(SmsTest, AlarmSmsWaitsForTheOperatorsOpenSmsAndGoesAfterIt) {
   st.form.Edit2.Text = kPhone1;
   st.state.ModemReady = true;
   Arm(" A\n");
   st.state.SmsSendProgress = 49;
-  monitor::SendSmsCommand(st, kPhone2, monitor::SmsOwner::Manual);
+  const auto manual = links::AskSms(link.modem, links::SmsOwner::Manual, 0, kPhone2);
+  links::ServeModem(st, link);
   for (int tick = 50; tick <= 56; ++tick) EXPECT_TRUE(TickWrites().empty()) << tick;
-  EXPECT_EQ(st.state.gate.owner, monitor::SmsOwner::Manual);
+  ASSERT_NE(SmsOut(), nullptr);
+  EXPECT_EQ(SmsOut()->owner, links::SmsOwner::Manual);
+  links::ReleaseSmsText(link.modem, manual, "hi ");
+  links::ServeModem(st, link);
+  for (int tick = 57; tick <= 60; ++tick) Tick();
+  const auto writes = fakes.modem.writes;
+  std::vector<std::string> sent;
+  for (const auto& w : writes) sent.emplace_back(w.begin(), w.end());
+  EXPECT_EQ(sent,
+            (std::vector<std::string>{Command(kPhone2), Text("hi"), Command(kPhone1), Text(" A")}));
+  EXPECT_EQ(Archive(),
+            "05.03.2026 14:07:09 Отправлен SMS запрос на телефон поддержки : 9123456789\r\n");
+  EXPECT_EQ(st.form.StatusBar1[5].Text, "05.03.2026 14:07:09 Отправка SMS : 9123456789");
 }
 
 // --- Siren ---
@@ -474,16 +509,16 @@ TEST_F(SmsTest, MediaPlayerButtonStopsThePlayerThenDoesItsOwnAction) {
 // --- Manual SMS ---
 
 TEST_F(SmsTest, ManualSmsSendsCommandAndTextAndKeepsThemInTsms) {
-  st.state.SmsScanSlot = 3;
-  link.modem.SmsScanIdleTicks = 7;
+  link.modem.sim.SmsScanSlot = 3;
+  link.modem.sim.SmsScanIdleTicks = 7;
   fakes.dialogs.text_answers = {std::string(kPhone1), std::string("Привет всем")};
   fakes.dialogs.while_next_box_open = [&] {
     // While the text is typed, the modem gives the prompt for the number.
     fakes.dialogs.while_next_box_open = [&] { Arrive("\r\n> "); };
   };
   links::SMS1Click(st, link);
-  EXPECT_EQ(st.state.SmsScanSlot, 0);
-  EXPECT_EQ(link.modem.SmsScanIdleTicks, 0);
+  EXPECT_EQ(link.modem.sim.SmsScanSlot, 0);
+  EXPECT_EQ(link.modem.sim.SmsScanIdleTicks, 0);
   ASSERT_EQ(fakes.modem.writes.size(), 2u);
   EXPECT_EQ(std::string(fakes.modem.writes[0].begin(), fakes.modem.writes[0].end()),
             Command(kPhone1));
@@ -542,8 +577,8 @@ TEST_F(SmsTest, ManualSmsCancelledAtTheTextClosesThePromptAndKeepsTheOldText) {
   EXPECT_EQ(std::string(fakes.modem.writes[0].begin(), fakes.modem.writes[0].end()),
             Command(kPhone2));
   EXPECT_EQ(fakes.modem.LastWrite(), "\x1B");
-  EXPECT_TRUE(monitor::ModemTakesCommands(st));
-  EXPECT_EQ(st.form.StatusBar1[5].Text, " Отправка SMS 9876543210");
+  EXPECT_EQ(SmsOut(), nullptr);
+  EXPECT_EQ(st.form.StatusBar1[5].Text, " Не отправлено SMS 9876543210");
   EXPECT_EQ(fakes.folder.Read("tsms.txt"), common::Utf8ToCp1251("9876543210\r\nстарый\r\n"));
 }
 

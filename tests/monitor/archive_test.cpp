@@ -28,13 +28,12 @@ TEST_F(CycleTest, StartUpKeepsAnExistingDayFile) {
 
 TEST_F(CycleTest, AcknowledgementArchivesTheOperatorAsShownAndSilencesTheSiren) {
   st.state.SirenOn = true;
-  st.state.SmsScanSlot = 5;
   st.state.SmsAlarmArmed = true;
   monitor::BitBtn22Click(st);
   EXPECT_EQ(Archive(), "05.03.2026 14:07:09 Оператор     Сигнал принят !!! \r\n");
   EXPECT_EQ(st.form.StatusBar1[5].Text, "14:07:09 Сигнал принят!");
   EXPECT_FALSE(st.state.SirenOn);
-  EXPECT_EQ(st.state.SmsScanSlot, 0);
+  EXPECT_TRUE(st.state.asks.end_sweep);  // a running sweep of the SIM ends
   EXPECT_TRUE(st.state.SmsAlarmArmed);
 
   // An archive that cannot be written holds the line; the acknowledgement is done.

@@ -217,23 +217,24 @@ TEST_F(CycleTest, ReceivedSmsListKeepsTheThirtyNewest) {
 }
 
 TEST_F(CycleTest, SilentModemGetsAtEveryThirtiethPassButNotWhilePolling) {
-  fakes.modem.writes.clear();  // the start-up's "AT"; its pass was the first
+  st.state.asks = {};  // the start-up's "AT"; its pass was the first
   for (int pass = 2; pass <= 29; ++pass) Pass();
-  EXPECT_TRUE(fakes.modem.writes.empty());
+  EXPECT_FALSE(st.state.asks.check);
   Pass();
-  EXPECT_EQ(fakes.modem.writes.size(), 1u);
+  EXPECT_TRUE(st.state.asks.check);
   EXPECT_EQ(st.form.StatusBar1[5].Text, "Выберите фамилию оператора из списка!");
 
+  st.state.asks = {};
   st.state.Rs485State = monitor::Rs485Polling::Running;
   st.form.StatusBar1[5].Text.clear();
   for (int pass = 0; pass < 30; ++pass) Pass();
-  EXPECT_EQ(fakes.modem.writes.size(), 1u);
+  EXPECT_FALSE(st.state.asks.check);
   EXPECT_EQ(st.form.StatusBar1[5].Text, "Выберите фамилию оператора из списка!");
 
   st.state.ModemReady = true;
   st.state.Rs485State = monitor::Rs485Polling::NotStarted;
   for (int pass = 0; pass < 60; ++pass) Pass();
-  EXPECT_EQ(fakes.modem.writes.size(), 1u);
+  EXPECT_FALSE(st.state.asks.check);
 }
 
 TEST_F(CycleTest, ModemPanelsAreClearedOnTheNinthPassAfterTheCountdownIsSet) {

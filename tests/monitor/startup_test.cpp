@@ -55,8 +55,7 @@ TEST_F(StartUpTest, FirstTickInAnEmptyFolderWritesEveryDefaultAndSendsAt) {
   EXPECT_TRUE(fakes.folder.Exists("2026_03_05.txt"));
   EXPECT_EQ(fakes.folder.Read("2026_03_05.txt"), "");
 
-  EXPECT_EQ(fakes.modem.LastWrite(), "AT\r\n");
-  EXPECT_EQ(st.state.SmsIndex, "1");
+  EXPECT_TRUE(st.state.asks.check);  // the modem dialogue sends "AT"
   for (int c = 1; c <= 16; ++c) EXPECT_EQ(st.state.LinkAge[c], 20) << c;
   EXPECT_TRUE(st.core.InitDone);
   EXPECT_TRUE(st.form.Timer3.Enabled);
@@ -79,10 +78,10 @@ TEST_F(StartUpTest, LowBalanceMessageComesBeforeTheModemCommand) {
   Station station{monitor::ConsolePorts{dialogs, fakes.modem, fakes.rs485, fakes.sound,
                                         fakes.printer, fakes.picture, fakes.clock,
                                         fakes.folder.path, ports.program_path}};
-  std::size_t writes_at_box = 99;
+  bool check_at_box = true;
   int link_age_at_box = -1;
   dialogs.on_inform = [&] {
-    writes_at_box = fakes.modem.writes.size();
+    check_at_box = station.state.asks.check;
     link_age_at_box = station.state.LinkAge[1];
   };
   fakes.folder.Write("tab5.txt", "500\r\n");
@@ -90,9 +89,9 @@ TEST_F(StartUpTest, LowBalanceMessageComesBeforeTheModemCommand) {
   monitor::Timer3Timer(station);
 
   ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(writes_at_box, 0u);
+  EXPECT_FALSE(check_at_box);
   EXPECT_EQ(link_age_at_box, 0);
-  EXPECT_EQ(fakes.modem.LastWrite(), "AT\r\n");
+  EXPECT_TRUE(station.state.asks.check);
   EXPECT_TRUE(station.core.InitDone);
 }
 
@@ -106,7 +105,7 @@ struct FailedStepTest : StartUpTest {
   }
   void ExpectTheDeskStarted() {
     EXPECT_TRUE(st.core.InitDone);
-    EXPECT_EQ(fakes.modem.LastWrite(), "AT\r\n");
+    EXPECT_TRUE(st.state.asks.check);
     EXPECT_TRUE(st.form.Timer3.Enabled);
   }
 };
@@ -167,7 +166,7 @@ TEST(PipeInPlaceOfAStartUpFile, IsUnreadableAndStaysAsItIs) {
     EXPECT_EQ(st.faults.boxes[0].text, "File access denied.") << name;
     EXPECT_TRUE(testing_support::IsPipe(pipe)) << name;
     EXPECT_TRUE(st.core.InitDone) << name;
-    EXPECT_EQ(fakes.modem.LastWrite(), "AT\r\n") << name;
+    EXPECT_TRUE(st.state.asks.check) << name;
     EXPECT_EQ(fakes.folder.Exists("pust2.txt"), std::string(name) != "pust1.txt") << name;
   }
 }

@@ -70,7 +70,7 @@ TEST_F(ModemField, AReadNeverAnsweredEndsAndTheSweepGoesOn) {
   time.Advance(120000);
   EXPECT_EQ(Reads(), (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
   EXPECT_EQ(modem.Count("AT+CMGD="), 0);
-  EXPECT_EQ(console.link().modem.ModemRequest, links::ModemJob::Idle);
+  EXPECT_EQ(console.link().modem.sim.ModemRequest, links::ModemJob::Idle);
 }
 
 // A line that drops while a read waits: the read ends and waits to be asked
@@ -86,8 +86,8 @@ TEST_F(ModemField, AReadLostWithTheLineEndsAndTheControlSmsGoesOn) {
   console.form().CheckBox[box].Checked = true;
   console.Click("CheckBox" + std::to_string(box));
   time.Advance(40000);
-  EXPECT_EQ(console.link().modem.ModemRequest, links::ModemJob::ReadQueued);
-  EXPECT_EQ(console.state().SmsIndex, "4");
+  EXPECT_EQ(console.link().modem.sim.ModemRequest, links::ModemJob::ReadQueued);
+  EXPECT_EQ(console.link().modem.sim.SmsIndex, "4");
   line.down = false;
   time.Advance(150000);
   EXPECT_EQ(modem.sent, (std::vector<SimModem::Sms>{{"+7" + std::string(kObject7), "+1R"}}));
@@ -205,7 +205,7 @@ TEST_F(ModemField, AReadCutShortIsReadAgain) {
     EXPECT_EQ(desk.modem.Count("AT+CMGD=12"), c.read_whole ? 1 : 0);
     EXPECT_EQ(desk.console.form().StringGrid3.Cells(3, 7), c.read_whole ? "98" : "100");
     EXPECT_EQ(desk.Panel5().ends_with(" Не прочитано SMS 12"), !c.read_whole);
-    EXPECT_EQ(desk.console.link().modem.notified.count, 0u);
+    EXPECT_EQ(desk.console.link().modem.sim.notified.size(), 0u);
   }
 }
 

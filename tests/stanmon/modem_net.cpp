@@ -394,8 +394,9 @@ void FieldDay::Check(NetOutcome& outcome) {
             std::to_string(taken[number]) + " taken by the modem");
     }
   }
-  const links::LinkState& link = desk_.console.link();
-  if (!link.sms.Awaited.empty() || link.sms.ManualInFlight || !link.held.queue.empty()) {
+  const links::ModemDialogue& modem_dialogue = desk_.console.link().modem;
+  if (modem_dialogue.in_flight || !modem_dialogue.alarm.empty() ||
+      !modem_dialogue.control.empty() || !modem_dialogue.operator_items.empty()) {
     fault("an SMS or a command still waits at the end");
   }
 
