@@ -20,13 +20,6 @@ bool IsResetCommand(std::string_view line) {
          std::toupper(static_cast<unsigned char>(line[2])) == 'Z';
 }
 
-// The kinds of lines that leave the answer in progress as it was: the modem's
-// own lines may come between any two of an answer's.
-bool StandsAside(ModemLineKind kind) {
-  return kind == ModemLineKind::Notice || kind == ModemLineKind::Call ||
-         kind == ModemLineKind::Unsolicited;
-}
-
 // The header line each command's answer may carry.
 bool AnswersWith(const CommandInFlight& c, const ModemDialogue& d, std::string_view line) {
   switch (c.kind) {
@@ -292,7 +285,9 @@ ModemRecords OnModemLine(ModemDialogue& d, const ModemLine& line) {
       OnHeader(d, line.text, out);
       break;
   }
-  if (!StandsAside(line.kind)) d.last_line_blank = line.kind == ModemLineKind::Blank;
+  // A final result that ends a message follows the blank line before it; the
+  // modem frames each of its own lines with a blank line as well.
+  d.last_line_blank = line.kind == ModemLineKind::Blank;
   TakeNextSimJob(d.sim);
   return out;
 }

@@ -394,9 +394,13 @@ void FieldDay::Check(NetOutcome& outcome) {
             std::to_string(taken[number]) + " taken by the modem");
     }
   }
+  // The sweep's read may be out as the day ends; an SMS or an operator's command may not.
   const links::ModemDialogue& modem_dialogue = desk_.console.link().modem;
-  if (modem_dialogue.in_flight || !modem_dialogue.alarm.empty() ||
-      !modem_dialogue.control.empty() || !modem_dialogue.operator_items.empty()) {
+  const bool sms_or_command_out =
+      modem_dialogue.in_flight && (modem_dialogue.in_flight->kind == links::CommandKind::Sms ||
+                                   modem_dialogue.in_flight->kind == links::CommandKind::Operator);
+  if (sms_or_command_out || !modem_dialogue.alarm.empty() || !modem_dialogue.control.empty() ||
+      !modem_dialogue.operator_items.empty()) {
     fault("an SMS or a command still waits at the end");
   }
 
