@@ -118,7 +118,10 @@ void OnFinalResult(ModemDialogue& d, std::string_view final, ModemRecords& out) 
   } else {
     out.push_back(record::Error{});
   }
-  if (!d.in_flight) return;  // an answer given up before, come late
+  if (!d.in_flight) {  // an answer given up before, come late
+    d.stray_answer = false;
+    return;
+  }
   CommandInFlight& c = *d.in_flight;
   if (std::exchange(c.foreign_answer, false)) return;
   if (c.kind == CommandKind::Probe && !c.probe_answered) return;  // an earlier command's
@@ -159,7 +162,10 @@ void OnHeader(ModemDialogue& d, const std::string& line, ModemRecords& out) {
                                              ? line.substr(kPhoneBookNumberAt, kPhoneBookNumberSize)
                                              : std::string()});
   }
-  if (!d.in_flight) return;
+  if (!d.in_flight) {
+    d.stray_answer = true;
+    return;
+  }
   CommandInFlight& c = *d.in_flight;
   c.wait_ticks = 0;
   if (!AnswersWith(c, d, line)) {

@@ -94,7 +94,10 @@ struct ModemDialogue {
   std::optional<CommandInFlight> in_flight;
   // No answer given up may still come: a command whose answer is judged may go.
   bool in_step = true;
-  bool esc_due = false;       // a prompt the console will write no text into is to be closed
+  bool esc_due = false;  // a prompt the console will write no text into is to be closed
+  // A line of an answer came with no command out: a late answer, whose final
+  // result may come after the next command went, and is not that command's.
+  bool stray_answer = false;
   std::uint32_t session = 0;  // the line's opening at the last write; 0 before any
   bool answered = false;      // the modem has said OK since the program started
 

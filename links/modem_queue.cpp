@@ -222,6 +222,7 @@ std::optional<ModemOut> NextModemWrite(const ModemDialogue& d, bool sim_job_tick
 ModemRecords ModemWent(ModemDialogue& d, const ModemOut& out, std::uint32_t session) {
   ModemRecords records;
   d.session = session;
+  const bool command_out_before = d.in_flight.has_value();
   switch (out.source) {
     case Source::SmsText:
       d.in_flight->stage = SmsStage::TextWritten;
@@ -276,6 +277,10 @@ ModemRecords ModemWent(ModemDialogue& d, const ModemOut& out, std::uint32_t sess
       records.push_back(record::JobSent{sent, d.sim.SmsIndex});
       break;
     }
+  }
+  // A late answer that began before this command went ends before its answer.
+  if (!command_out_before && d.in_flight) {
+    d.in_flight->foreign_answer = std::exchange(d.stray_answer, false);
   }
   return records;
 }

@@ -146,6 +146,32 @@ TEST_F(Dialogue, AfterAnAnswerIsGivenUpAProbeComesBackBeforeAJudgedCommand) {
   EXPECT_EQ(Count<record::EmptySlot>(records), 1);  // the read's own bare OK: the slot is empty
 }
 
+// A probe given up answers late, while the next probe is out, and is taken for
+// its answer; the next probe's own answer then comes with no command out, its
+// final result after the read went: it is not the read's.
+TEST_F(Dialogue, ALateAnswerThatBeganBeforeACommandWentIsNotItsAnswer) {
+  d.in_step = false;
+  d.sim.ModemRequest = ModemJob::ReadQueued;
+  d.sim.SmsIndex = "21";
+  EXPECT_EQ(Go(d, true),
+            "\x1B"
+            "AT+CSQ");
+  GiveUp();
+  EXPECT_EQ(Go(d, true),
+            "\x1B"
+            "AT+CSQ");
+  Lines(d, {"", "+CSQ: 17,99", "", "OK"});  // the first probe's
+  EXPECT_TRUE(d.in_step);
+  Lines(d, {"", "+CSQ: 17,99"});  // the second's, still coming as the read goes
+  EXPECT_EQ(Go(d, true), "AT+CMGR=21");
+  EXPECT_EQ(Count<record::EmptySlot>(Lines(d, kOk)), 0);
+  EXPECT_EQ(d.sim.ModemRequest, ModemJob::Reading);
+  const ModemRecords records =
+      Lines(d, {"", "+CMGR: \"REC UNREAD\",\"+79123456713\",,\"26/03/05,14:07:09+12\"",
+                "Obj 24.0000000010000000", "", "OK"});
+  EXPECT_EQ(Count<record::MessageRead>(records), 1);
+}
+
 // A read's header, its text whatever it says, the modem's own lines inside it;
 // the whole message goes to the inbox once, and is deleted.
 TEST_F(Dialogue, AMessageIsItsHeaderAndEveryLineOfTextUpToItsFinalResult) {
