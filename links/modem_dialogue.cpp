@@ -233,6 +233,30 @@ void OnCall(ModemDialogue& d, ModemRecords& out) {
   if (!reset_out) d.reset_due = true;
 }
 
+// A final result that ends a message follows the blank line before it. The
+// modem frames each line it puts out by itself with a blank line before it as
+// well, wherever it puts it: that blank line is no part of a message's text.
+void CountBlankLines(ModemDialogue& d, ModemLineKind kind) {
+  if (kind == ModemLineKind::Blank) {
+    ++d.blank_lines;
+    return;
+  }
+  const bool own_line = kind == ModemLineKind::Notice || kind == ModemLineKind::Call ||
+                        kind == ModemLineKind::Unsolicited;
+  if (!own_line) {
+    d.blank_lines = 0;
+    return;
+  }
+  if (d.blank_lines == 0) return;
+  --d.blank_lines;
+  if (!d.in_flight || !d.in_flight->in_message) return;
+  std::vector<std::string>& text = d.in_flight->text;
+  if (!text.empty() && text.back().empty()) {
+    text.pop_back();
+    d.in_flight->text_size -= 2;
+  }
+}
+
 // Whether the command out waits for the modem, and how long it may.
 std::int32_t AnswerWaitTicks(const CommandInFlight& c) {
   if (c.kind != CommandKind::Sms) return kAnswerWaitTicks;
@@ -251,7 +275,7 @@ std::int32_t AnswerWaitTicks(const CommandInFlight& c) {
 
 LineContext NextLineContext(const ModemDialogue& d) {
   LineContext context;
-  context.after_blank = d.last_line_blank;
+  context.after_blank = d.blank_lines > 0;
   if (d.in_flight) {
     context.in_message = d.in_flight->in_message;
     context.text_written =
@@ -291,9 +315,7 @@ ModemRecords OnModemLine(ModemDialogue& d, const ModemLine& line) {
       OnHeader(d, line.text, out);
       break;
   }
-  // A final result that ends a message follows the blank line before it; the
-  // modem frames each of its own lines with a blank line as well.
-  d.last_line_blank = line.kind == ModemLineKind::Blank;
+  CountBlankLines(d, line.kind);
   TakeNextSimJob(d.sim);
   return out;
 }

@@ -88,7 +88,9 @@ enum class SmsProgress {
 struct ModemDialogue {
   // The reader.
   LineSplitter splitter;
-  bool last_line_blank = false;
+  // Blank lines since the last line of an answer; each line the modem puts out
+  // by itself takes the blank line before it as its own.
+  std::int32_t blank_lines = 0;
 
   // What the modem owes: one command at a time, until its final result.
   std::optional<CommandInFlight> in_flight;

@@ -186,10 +186,35 @@ TEST_F(Dialogue, AMessageIsItsHeaderAndEveryLineOfTextUpToItsFinalResult) {
   const auto& message = std::get<record::MessageRead>(records.back());
   EXPECT_EQ(message.slot, "7");
   EXPECT_EQ(message.header.sender, "+79123456707");
-  EXPECT_EQ(message.text, "ATS 5.0000100000000000\r\nOK\r\n\r\nERROR\r\nSYSSTART");
+  // The blank line before the modem's own line was that line's.
+  EXPECT_EQ(message.text, "ATS 5.0000100000000000\r\nOK\r\nERROR\r\nSYSSTART");
   EXPECT_EQ(Count<record::StartUp>(records), 0);
   EXPECT_EQ(d.sim.ModemRequest, ModemJob::DeleteQueued);
   EXPECT_FALSE(d.in_flight);
+}
+
+// The modem puts its own line, with the blank line that frames it, between a
+// message's text and its OK, or between two lines of the text.
+TEST_F(Dialogue, TheModemsOwnLineAnywhereInAMessageEndsNothing) {
+  const std::string header = "+CMGR: \"REC UNREAD\",\"+79123456707\",,\"26/03/05,14:07:09+12\"";
+  const struct {
+    std::vector<std::string> lines;
+    std::string text;
+  } cases[] = {
+      {{"", header, "Obj.1000000000000000", "", "", "+CMTI: \"SM\",13", "OK"},
+       "Obj.1000000000000000"},
+      {{"", header, "Obj.1000000000000000", "", "+CREG: 1", "", "OK"}, "Obj.1000000000000000"},
+      {{"", header, "OK", "", "RING", "ERROR", "", "OK"}, "OK\r\nERROR"},
+  };
+  for (const auto& c : cases) {
+    ModemDialogue dialogue;
+    dialogue.answered = true;
+    dialogue.sim.ModemRequest = ModemJob::ReadQueued;
+    Go(dialogue, true);
+    const ModemRecords records = Lines(dialogue, c.lines);
+    ASSERT_EQ(Count<record::MessageRead>(records), 1) << c.text;
+    EXPECT_EQ(std::get<record::MessageRead>(records.back()).text, c.text);
+  }
 }
 
 // A message given in PDU mode was not read as text: it is not deleted, the modem
