@@ -1,4 +1,4 @@
-// Reading a 15 MB file that is no plan settings file (LF line ends, so one
+// Reading a 15 MB file that is no plan settings file (no line ends, so one
 // endless line) with the designer's "Прочитать файл установок", on screen
 // (offscreen platform): the time from the command to the painted window, and
 // the program's peak memory. One run per process, so the peak is this read's:
@@ -23,7 +23,7 @@ constexpr std::size_t kFileBytes = 15u * 1024 * 1024;
 std::string WrongFile() {
   std::string bytes;
   bytes.reserve(kFileBytes + 16);
-  for (int i = 0; bytes.size() < kFileBytes; ++i) bytes += std::to_string(i % 1000) + "\n";
+  for (int i = 0; bytes.size() < kFileBytes; ++i) bytes += std::to_string(i % 1000) + " ";
   return bytes;
 }
 

@@ -26,11 +26,12 @@ constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 struct LineCutter {
   std::size_t max_lines = kUnlimited;
   std::size_t max_line_bytes = kUnlimited;
-  std::vector<std::string> lines;  // still Windows-1251
-  std::string line;                // the line being cut
-  bool in_line = false;            // the line being cut has begun
-  bool after_cr = false;           // a LF that comes now belongs to the last line end
-  bool done = false;               // Ctrl-Z came, or enough lines
+  std::vector<std::string> lines;       // still Windows-1251
+  std::string line;                     // the line being cut
+  bool in_line = false;                 // the line being cut has begun
+  bool after_cr = false;                // a LF that comes now belongs to the last line end
+  std::optional<std::size_t> cut_line;  // the first line cut short
+  bool done = false;                    // Ctrl-Z came, or enough lines
 };
 
 void Feed(LineCutter& cut, std::string_view bytes) {
@@ -40,8 +41,10 @@ void Feed(LineCutter& cut, std::string_view bytes) {
       if (bytes.front() == '\n') bytes.remove_prefix(1);
       continue;
     }
-    const std::size_t end = bytes.find_first_of("\r\x1A");
+    const std::size_t end = bytes.find_first_of("\r\n\x1A");
     const std::string_view part = bytes.substr(0, end);
+    if (cut.line.size() + part.size() > cut.max_line_bytes && !cut.cut_line)
+      cut.cut_line = cut.lines.size();
     if (cut.line.size() < cut.max_line_bytes)
       cut.line.append(part.substr(0, cut.max_line_bytes - cut.line.size()));
     cut.in_line = cut.in_line || !part.empty();
@@ -53,7 +56,7 @@ void Feed(LineCutter& cut, std::string_view bytes) {
     cut.lines.push_back(std::move(cut.line));
     cut.line.clear();
     cut.in_line = false;
-    cut.after_cr = true;
+    cut.after_cr = bytes[end] == '\r';
     cut.done = cut.lines.size() >= cut.max_lines;
     bytes.remove_prefix(end + 1);
   }
@@ -63,6 +66,7 @@ void Feed(LineCutter& cut, std::string_view bytes) {
 LineFile Finish(LineCutter& cut) {
   if (cut.in_line && cut.lines.size() < cut.max_lines) cut.lines.push_back(std::move(cut.line));
   LineFile file;
+  file.cut_line = cut.cut_line;
   file.lines.reserve(cut.lines.size());
   for (const std::string& line : cut.lines) file.lines.push_back(Cp1251ToUtf8(line));
   return file;

@@ -1,10 +1,11 @@
 // Line files: Windows-1251 text, every written line ended by CR LF.
-// Reading: a line ends at CR and one LF right after it is skipped; a lone LF
-// does not end a line; Ctrl-Z or the end of the file ends the data.
+// Reading: a line ends at CR LF, at a lone CR or at a lone LF, as an editor on
+// either platform writes them; Ctrl-Z or the end of the file ends the data.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace common {
 // The lines of a file, decoded to UTF-8. Line(i) of a missing line is empty text.
 struct LineFile {
   std::vector<std::string> lines;
+  // The first line (0-based) that a settings reader had to cut short, if any: the
+  // lines hold less than the file.
+  std::optional<std::size_t> cut_line;
 
   // Line i, 0-based; empty past the end.
   const std::string& Line(std::size_t index) const;

@@ -3,7 +3,6 @@
 #include "common/numbers.h"
 #include "monitor/save_settings.h"
 #include "monitor/settings_files.h"
-#include "monitor/startup_files.h"
 
 namespace monitor {
 
@@ -17,9 +16,7 @@ void ChargeSmsCost(Station& st, int slot) {
   if (st.form.Edit1.Text.empty()) st.form.Edit1.Text = "1";
   const double p = common::StrToFloat(st.form.Edit1.Text);
   balance = common::FloatToStr(b - p);
-  // A tab5.txt that the start-up could not take in is not replaced by a table it
-  // may not have filled: the save command writes it.
-  if (!FileStepFailed(st, kBalancesFile)) SaveBalances(st);
+  SaveBalances(st);
 }
 
 }  // namespace monitor

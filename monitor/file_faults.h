@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct FileFaults {
   std::string archive_error;
   // Start-up steps whose file could not be read, in start-up order.
   std::vector<FailedFileStep> failed_steps;
+  // Settings files whose lines do not all stand in their cells: the read failed,
+  // or had to cut a line short. No save writes over them, so that what the cells
+  // could not take in is not lost; a read that takes one in whole ends this.
+  std::set<std::string> files_not_taken_in;
 };
 
 }  // namespace monitor

@@ -5,6 +5,7 @@
 
 #include "common/line_file.h"
 #include "common/numbers.h"
+#include "common/platform_error.h"
 #include "monitor/daily_archive.h"
 #include "monitor/journal.h"
 #include "monitor/object_table.h"
@@ -28,13 +29,29 @@ void CreateIfMissing(Station& st, const char* name, const std::vector<std::strin
 }
 
 // The first lines of a settings file: only those that its table uses are read.
+// Until a read takes the file in whole, no save writes over it.
 LineFile Read(Station& st, const char* name, std::size_t lines) {
-  return common::ReadLineFile(st.File(name), lines);
+  st.faults.files_not_taken_in.insert(name);
+  LineFile file = common::ReadLineFile(st.File(name), lines);
+  if (!file.cut_line) st.faults.files_not_taken_in.erase(name);
+  return file;
+}
+
+// A file with a line that had to be cut short fills its cells all the same; its
+// step then fails, so that it is reported once and taken up again once mended.
+void RefuseIfCut(const LineFile& file, const char* name) {
+  if (!file.cut_line) return;
+  throw common::PlatformError("Файл " + std::string(name) + " прочитан не целиком: строка " +
+                              std::to_string(*file.cut_line + 1) + " длиннее " +
+                              std::to_string(common::kMaxSettingLineBytes) +
+                              " байт. Он не будет записан, пока его не исправят");
 }
 
 void LoadPollPause(Station& st) {
-  const auto path = st.File(kPollPauseFile);
-  if (common::NonFolderExists(path)) st.form.Edit20.Text = common::ReadLineFile(path, 1).Line(0);
+  if (!common::NonFolderExists(st.File(kPollPauseFile))) return;
+  const LineFile file = Read(st, kPollPauseFile, 1);
+  st.form.Edit20.Text = file.Line(0);
+  RefuseIfCut(file, kPollPauseFile);
 }
 
 void LoadHelp(Station& st) {
@@ -57,6 +74,7 @@ void LoadChannelPhones(Station& st) {
   const LineFile file = Read(st, kChannelPhonesFile, 32);
   for (int k = 1; k <= kChannels; ++k) st.state.ChannelPhone[k] = file.Line(2 * k - 1);
   ShowChannelPhones(st);
+  RefuseIfCut(file, kChannelPhonesFile);
 }
 
 void LoadSupportPhones(Station& st) {
@@ -64,6 +82,7 @@ void LoadSupportPhones(Station& st) {
   const LineFile file = Read(st, kSupportPhonesFile, 2);
   if (PhoneSet(file.Line(0))) st.form.Edit19.Text = file.Line(0);
   if (file.Has(1) && PhoneSet(file.Line(1))) st.form.Edit2.Text = file.Line(1);
+  RefuseIfCut(file, kSupportPhonesFile);
 }
 
 void LoadSignalTable(Station& st) {
@@ -78,6 +97,7 @@ void LoadSignalTable(Station& st) {
     grid.Cells(kAddressColumn, r) = file.Line(2 * r - 2);
     grid.Cells(kDescriptionColumn, r) = file.Line(2 * r - 1);
   }
+  RefuseIfCut(file, kSignalTableFile);
 }
 
 // The plan grid as the start-up fills it, for channel 1. A file taken up after a
@@ -111,6 +131,7 @@ void LoadObjectNames(Station& st) {
     objects.Cells(kNumberColumn, c) = std::to_string(c);
   }
   ShowChannelCaptions(st);
+  RefuseIfCut(file, kObjectNamesFile);
 }
 
 // The list is emptied first so that a start-up repeated after an error does not
@@ -125,6 +146,7 @@ void LoadOperatorList(Station& st) {
     grid.Cells(0, k) = file.Line(k - 1);
     st.form.ComboBox1.Items.push_back(file.Line(k - 1));
   }
+  RefuseIfCut(file, kOperatorListFile);
 }
 
 void LoadBalances(Station& st) {
@@ -135,6 +157,7 @@ void LoadBalances(Station& st) {
     st.form.StringGrid3.Cells(kBalanceColumn, c) = file.Line(c - 1);
   const std::string price = file.Line(kChannels);
   st.form.Edit1.Text = price.empty() ? kDefaultSmsPrice : price;
+  RefuseIfCut(file, kBalancesFile);
 }
 
 // Shown once per run. At start-up the message holds the rest of the start-up;
@@ -165,7 +188,9 @@ void CheckLowBalance(Station& st) {
   }
 }
 
-// The check reads the balances just loaded, so a bad one is taken up with its file.
+// The check reads the balances just loaded, so a bad one is taken up with its
+// file. The file has been taken in all the same: its balances are booked and
+// written as before, a bad one as it stands.
 void LoadBalancesAndCheckThem(Station& st) {
   LoadBalances(st);
   CheckLowBalance(st);
@@ -188,6 +213,10 @@ void LoadSettings(Station& st) {
   LoadStartUpFile(st, kObjectNamesFile, LoadObjectNames);
   LoadStartUpFile(st, kOperatorListFile, LoadOperatorList);
   LoadStartUpFile(st, kBalancesFile, LoadBalancesAndCheckThem);
+}
+
+bool SettingsFileTakenIn(const Station& st, const std::string& file_name) {
+  return !st.faults.files_not_taken_in.contains(file_name);
 }
 
 }  // namespace monitor

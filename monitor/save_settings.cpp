@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/line_file.h"
+#include "monitor/load_settings.h"
 #include "monitor/object_table.h"
 #include "monitor/phone_number.h"
 #include "monitor/settings_files.h"
@@ -11,8 +12,10 @@
 namespace monitor {
 namespace {
 
+// A file whose lines the console could not all take in is left as it is:
+// writing the cells over it would lose what they do not hold.
 void Write(Station& st, const char* name, const std::vector<std::string>& lines) {
-  common::WriteLineFile(st.File(name), lines);
+  if (SettingsFileTakenIn(st, name)) common::WriteLineFile(st.File(name), lines);
 }
 
 void SaveSignalTable(Station& st) {
@@ -55,6 +58,26 @@ void SaveOperatorList(Station& st) {
   st.form.ComboBox1.Items = names;
 }
 
+// Names the files that the save command has left as they were, in one box.
+void ReportFilesLeft(Station& st) {
+  std::vector<std::string> left;
+  for (const char* name : {kSignalTableFile, kSupportPhonesFile, kChannelPhonesFile,
+                           kObjectNamesFile, kOperatorListFile, kBalancesFile}) {
+    if (!SettingsFileTakenIn(st, name)) left.push_back(name);
+  }
+  if (left.empty()) return;
+  std::string names;
+  for (const std::string& name : left) names += (names.empty() ? "" : ", ") + name;
+  const std::string text =
+      left.size() == 1 ? "Файл " + names +
+                             " не записан: он прочитан не целиком. Исправьте его, и он будет "
+                             "прочитан снова."
+                       : "Файлы " + names +
+                             " не записаны: они прочитаны не целиком. Исправьте их, и они "
+                             "будут прочитаны снова.";
+  st.ports.dialogs.Inform(text, "Запись установок ", common::BoxIcon::Warning);
+}
+
 }  // namespace
 
 void ToolButton7Click(Station& st) {
@@ -67,6 +90,7 @@ void ToolButton7Click(Station& st) {
   SaveObjectNames(st);
   SaveOperatorList(st);
   SaveBalances(st);
+  ReportFilesLeft(st);
 }
 
 void SaveBalances(Station& st) {

@@ -1,7 +1,5 @@
 #include "monitor/startup_files.h"
 
-#include <algorithm>
-
 #include "common/platform_error.h"
 #include "monitor/caught_error.h"
 
@@ -53,12 +51,6 @@ void TakeUpMendedFiles(Station& st) {
       ++i;
     }
   }
-}
-
-bool FileStepFailed(const Station& st, const std::string& file_name) {
-  const auto& failed = st.faults.failed_steps;
-  return std::any_of(failed.begin(), failed.end(),
-                     [&](const FailedFileStep& f) { return f.file_name == file_name; });
 }
 
 }  // namespace monitor

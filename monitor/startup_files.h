@@ -22,7 +22,4 @@ void LoadStartUpFile(Station& st, const std::string& file_name, void (*step)(Sta
 // it on every tick.
 void TakeUpMendedFiles(Station& st);
 
-// Whether the start-up step reading this file still stands failed.
-bool FileStepFailed(const Station& st, const std::string& file_name);
-
 }  // namespace monitor

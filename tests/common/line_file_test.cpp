@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-TEST(SplitLines, EndsLinesAtCarriageReturns) {
+TEST(SplitLines, EndsLinesAtCarriageReturnsAndLineFeeds) {
   struct Case {
     std::string bytes;
     Lines lines;
@@ -39,9 +40,14 @@ TEST(SplitLines, EndsLinesAtCarriageReturns) {
       {"a\rb", {"a", "b"}},
       {"a\r\rb\r", {"a", "", "b"}},
       {"\r", {""}},
-      {"a\n b\r\n", {"a\n b"}},  // a lone LF is part of the line
-      {"\r\n\n", {"", "\n"}},    // only one LF after the CR is skipped
-      {"\n", {"\n"}},
+      // A lone LF ends a line as CR LF does, as an editor on Linux writes them.
+      {"a\n b\r\n", {"a", " b"}},
+      {"a\nb\nc", {"a", "b", "c"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"\r\n\n", {"", ""}},  // only one LF after the CR belongs to it
+      {"\n\r", {"", ""}},
+      {"\n", {""}},
+      {"a\n\x1a b\n", {"a"}},
       {"a\r\n\x1a junk\r\n", {"a"}},  // Ctrl-Z ends the data
       {"ab\x1a", {"ab"}},
       {"\x1a"
@@ -180,26 +186,34 @@ TEST_F(LineFileOnDisk, FailedWriteLeavesTheOldFileWhole) {
 
 TEST_F(LineFileOnDisk, ASettingsReaderTakesOnlyTheLinesItUsesEachCutShort) {
   const std::string cut(kMaxSettingLineBytes, 'y');
+  const std::optional<std::size_t> whole;
   struct Case {
     std::string bytes;
     std::size_t max_lines;
     Lines lines;
+    std::optional<std::size_t> cut_line;
   };
   const Case cases[] = {
-      {"a\r\nb\r\nc\r\n", 2, {"a", "b"}},
-      {"a\r\n", 2, {"a"}},
-      {"a\r\nb", 5, {"a", "b"}},
-      {"a\x1a\r\nb\r\n", 5, {"a"}},
-      {"a\r\nb\r\n", kAllLines, {"a", "b"}},
-      {cut + "yyy\r\nnext\r\n", 5, {cut, "next"}},
+      {"a\r\nb\r\nc\r\n", 2, {"a", "b"}, whole},
+      {"a\r\n", 2, {"a"}, whole},
+      {"a\r\nb", 5, {"a", "b"}, whole},
+      {"a\x1a\r\nb\r\n", 5, {"a"}, whole},
+      {"a\r\nb\r\n", kAllLines, {"a", "b"}, whole},
+      {cut + "\r\n" + cut, 5, {cut, cut}, whole},  // at the bound, nothing is cut
+      {"x\n" + cut + "yyy\r\nnext\r\n", 5, {"x", cut, "next"}, 1},
+      {cut + "y", 5, {cut}, 0},
+      {"a\r\n" + cut + "y\r\n" + cut + "y", 5, {"a", cut, cut}, 1},  // the first cut is named
+      {"a\r\n" + cut + "y\r\n", 1, {"a"}, whole},                    // a line not used is not read
       // The line end falls across two reads of the file.
-      {std::string(65535, 'y') + "\r\nz", 5, {cut, "z"}},
-      // LF line ends: one long line, of which only the first bytes are kept.
-      {std::string(1 << 20, '\n'), 32, {std::string(kMaxSettingLineBytes, '\n')}},
+      {std::string(65535, 'y') + "\r\nz", 5, {cut, "z"}, 0},
+      // A file of line feeds: only the lines used are taken.
+      {std::string(1 << 20, '\n'), 32, Lines(32), whole},
   };
   for (const Case& c : cases) {
     Put(Path("tab.txt"), c.bytes);
-    EXPECT_EQ(ReadLineFile(Path("tab.txt"), c.max_lines).lines, c.lines) << c.bytes.substr(0, 20);
+    const LineFile file = ReadLineFile(Path("tab.txt"), c.max_lines);
+    EXPECT_EQ(file.lines, c.lines) << c.bytes.substr(0, 20);
+    EXPECT_EQ(file.cut_line, c.cut_line) << c.bytes.substr(0, 20);
   }
 
   // Nothing beyond the first 16 MiB of a file is read.

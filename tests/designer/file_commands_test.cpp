@@ -133,11 +133,11 @@ TEST_F(LoadedDesignerTest, AReadErrorIsReportedInItsOwnBoxAndTheToolBarGoesOn) {
 }
 
 TEST_F(LoadedDesignerTest, AnOversizedWrongFileFillsTheGridWithItsFirstBytesOnly) {
-  folder.Write("wrong.txt", std::string(15 << 20, '\n'));  // LF line ends: one 15 MB line
+  folder.Write("wrong.txt", std::string(15 << 20, 'x'));  // one 15 MB line
   dialogs.text_answers = {"wrong.txt"};
   designer::N7Click(desk);
   ASSERT_EQ(Cell(1, 1).size(), common::kMaxSettingLineBytes);
-  EXPECT_EQ(Cell(1, 1).find_first_not_of('\n'), std::string::npos);
+  EXPECT_EQ(Cell(1, 1).find_first_not_of('x'), std::string::npos);
   EXPECT_EQ(Cell(2, 1), "");
   EXPECT_EQ(form().StatusBar1[1].Text, "wrong.txt");
 }

@@ -2,6 +2,7 @@
 #include "monitor/load_settings.h"
 #include "monitor/save_settings.h"
 #include "monitor/siren_switch.h"
+#include "monitor/startup_files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "common/line_file.h"
 #include "common/platform_error.h"
 #include "tests/support/fakes.h"
+#include "tests/support/pipe_watchdog.h"
 
 namespace {
 
@@ -87,12 +89,69 @@ TEST_F(SettingsTest, ShortAndOddFilesReadMissingLinesAsEmpty) {
   EXPECT_EQ(st.form.Memo2.Lines, (std::vector<std::string>{"Строка 1", "", "Строка 3"}));
 }
 
-TEST_F(SettingsTest, AnOversizedNameIsCutAndTheOtherNamesStillRead) {
-  fakes.folder.Write("tab3.txt", std::string(1 << 20, 'x') + "\r\n" + Lines({"Второй"}));
+// A file with a line longer than the reader takes fills its cells all the same,
+// is reported once, and is not written over until it has been mended.
+TEST_F(SettingsTest, AFileWithAnOversizedLineIsNotWrittenOverUntilMended) {
+  const std::string oversized = std::string(1 << 20, 'x') + "\r\n" + Lines({"Второй"});
+  fakes.folder.Write("tab3.txt", oversized);
   Load();
   ASSERT_EQ(st.form.StringGrid3.Cells(1, 1).size(), common::kMaxSettingLineBytes);
   EXPECT_EQ(st.form.GroupBox[1].Caption, st.form.StringGrid3.Cells(1, 1));
   EXPECT_EQ(st.form.StringGrid3.Cells(1, 2), "Второй");
+  ASSERT_EQ(st.faults.boxes.size(), 1u);
+  EXPECT_EQ(st.faults.boxes[0].text,
+            "Файл tab3.txt прочитан не целиком: строка 1 длиннее 4096 байт. Он не будет "
+            "записан, пока его не исправят.");
+
+  st.form.StringGrid3.Cells(1, 3) = "Третий";
+  st.form.StringGrid4.Cells(0, 1) = "Яковлев";
+  monitor::ToolButton7Click(st);
+  EXPECT_EQ(fakes.folder.Read("tab3.txt"), oversized);
+  EXPECT_EQ(fakes.folder.Read("tab4.txt").substr(0, 9), common::Utf8ToCp1251("Яковлев\r\n"));
+  ASSERT_EQ(Informs().size(), 1u);
+  EXPECT_EQ(Informs()[0].text,
+            "Файл tab3.txt не записан: он прочитан не целиком. Исправьте его, и он будет "
+            "прочитан снова.");
+  EXPECT_EQ(Informs()[0].icon, common::BoxIcon::Warning);
+
+  fakes.folder.Write("tab3.txt", Lines({"Первый", "Второй"}));  // mended by hand
+  monitor::TakeUpMendedFiles(st);
+  EXPECT_EQ(st.form.StringGrid3.Cells(1, 1), "Первый");
+  st.form.StringGrid3.Cells(1, 3) = "Третий";
+  monitor::ToolButton7Click(st);
+  const std::string three = Lines({"Первый", "Второй", "Третий"});
+  EXPECT_EQ(fakes.folder.Read("tab3.txt").substr(0, three.size()), three);
+  EXPECT_EQ(Informs().size(), 1u);
+}
+
+// Files written by a Linux editor: every line is read, and the save writes back
+// what they held, with CR LF.
+TEST_F(SettingsTest, FilesWithLfLineEndsLoadWholeAndSaveBackWithCrLf) {
+  std::vector<std::string> tab1, phones;
+  for (int r = 1; r <= 256; ++r) {
+    tab1.push_back("Адрес_" + std::to_string(r));
+    tab1.push_back("Дверь котельной №" + std::to_string(r));
+  }
+  for (int c = 1; c <= 16; ++c) {
+    phones.push_back("1");
+    phones.push_back(c <= 4 ? "RS485" : "91600000" + std::to_string(10 + c));
+  }
+  const auto with_lf = [](const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) bytes += common::Utf8ToCp1251(line) + "\n";
+    return bytes;
+  };
+  fakes.folder.Write("tab1.txt", with_lf(tab1));
+  fakes.folder.Write("telefon.txt", with_lf(phones));
+  Load();
+  EXPECT_TRUE(st.faults.boxes.empty());
+  EXPECT_EQ(st.form.StringGrid1.Cells(1, 256), "Дверь котельной №256");
+  EXPECT_EQ(st.form.StringGrid3.Cells(2, 16), "9160000026");
+  EXPECT_EQ(st.state.ChannelPhone[5], "9160000015");
+
+  monitor::ToolButton7Click(st);
+  EXPECT_EQ(fakes.folder.Read("tab1.txt"), Lines(tab1));
+  EXPECT_EQ(fakes.folder.Read("telefon.txt"), Lines(phones));
 }
 
 TEST_F(SettingsTest, SupportPhonesAreTakenOnlyWithTenCharacters) {
@@ -237,23 +296,57 @@ TEST_F(SettingsTest, LowBalanceMessageNamesTheLowestChannelBelow1000) {
   }
 }
 
-TEST_F(SettingsTest, ABadBalanceEndsTheCheckWithoutAMessageAndItsFileIsNotRewritten) {
+// A balance that is no number ends the check at start-up, without a low-balance
+// message. Every other object's charge is written at once, the bad balance as it
+// stands, and only that object's own charge fails.
+TEST_F(SettingsTest, ABadBalanceCostsOnlyItsOwnObjectsCharges) {
   std::vector<std::string> balances(16, "10000");
   balances[1] = "12";
-  balances[9] = "много";
+  balances[5] = "abc";
   fakes.folder.Write("tab5.txt", Lines(balances));
   Load();
   EXPECT_TRUE(Informs().empty());
   ASSERT_EQ(st.faults.boxes.size(), 1u);
-  EXPECT_EQ(st.faults.boxes[0].text, "'много' is not a valid floating point value.");
-  EXPECT_EQ(st.form.StringGrid3.Cells(3, 10), "много");
+  EXPECT_EQ(st.faults.boxes[0].text, "'abc' is not a valid floating point value.");
+  EXPECT_EQ(st.form.StringGrid3.Cells(3, 6), "abc");
 
-  // A charge is booked in the table; the file stays as it is until the save command.
+  st.state.ChannelPhone[5] = "9000000005";
+  st.state.ChannelPhone[6] = "9000000006";
+  for (int report = 1; report <= 2; ++report) {
+    st.state.SmsChargeQueue[0] = 5;
+    monitor::ChargeSmsCost(st, 0);
+    monitor::TakeUpMendedFiles(st);  // the file just written is read again
+  }
+  balances[4] = "9620";
+  const std::string booked = Lines(balances) + "190\r\n";
+  EXPECT_EQ(fakes.folder.Read("tab5.txt"), booked);
+
+  st.state.SmsChargeQueue[0] = 6;
+  EXPECT_THROW(monitor::ChargeSmsCost(st, 0), common::PlatformError);
+  EXPECT_EQ(st.state.SmsChargeQueue[0], 0);
+  EXPECT_EQ(st.form.StringGrid3.Cells(3, 6), "abc");
+  EXPECT_EQ(st.form.StringGrid3.Cells(3, 5), "9620");
+  EXPECT_EQ(fakes.folder.Read("tab5.txt"), booked);
+  EXPECT_EQ(st.faults.boxes.size(), 1u);
+}
+
+// A file that could not be read at all is written over by no save either.
+TEST_F(SettingsTest, AnUnreadableFileIsWrittenOverByNoSave) {
+  const auto tab5 = fakes.folder.path / "tab5.txt";
+  testing_support::MakePipe(tab5);
+  {
+    const testing_support::PipeWatchdog guard({tab5});
+    Load();
+  }
   st.state.ChannelPhone[5] = "9000000005";
   st.state.SmsChargeQueue[0] = 5;
   monitor::ChargeSmsCost(st, 0);
-  EXPECT_EQ(st.form.StringGrid3.Cells(3, 5), "9810");
-  EXPECT_EQ(fakes.folder.Read("tab5.txt"), Lines(balances));
+  monitor::ToolButton7Click(st);
+  EXPECT_TRUE(testing_support::IsPipe(tab5));
+  ASSERT_EQ(Informs().size(), 1u);
+  EXPECT_EQ(Informs()[0].text,
+            "Файл tab5.txt не записан: он прочитан не целиком. Исправьте его, и он будет "
+            "прочитан снова.");
 }
 
 TEST_F(SettingsTest, ChargingBooksThePriceAndRewritesTheBalances) {

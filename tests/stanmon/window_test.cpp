@@ -318,7 +318,7 @@ TEST_F(WindowTest, TypingGoesIntoTheFormAtOnce) {
 
 TEST_F(WindowTest, MemoShowsTheCoresLinesAndKeepsTheOperatorsEdits) {
   auto* memo = Find<QPlainTextEdit>("Memo2");
-  // A lone LF inside an archive line: showing it must not split the form's line.
+  // A line holding a LF: showing it must not split the form's line.
   form().Memo2.Lines = {"первая", "вторая\nс переводом"};
   window.Render();
   EXPECT_EQ(memo->toPlainText(), "первая\nвторая\nс переводом");
