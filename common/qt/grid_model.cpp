@@ -71,8 +71,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   if (grid_.ColCount != cols_ || grid_.RowCount != rows_) return false;
   const size_t at = static_cast<size_t>(index.row() * cols_ + index.column());
   if (at >= grid_.AllCells().size()) return false;
-  const std::string text =
-      editing_ == CellEditing::kLive ? SingleLine(value.toString()) : FromQ(value.toString());
+  const std::string text = SingleLine(value.toString());
   if (editing_ == CellEditing::kLive && grid_.AllCells()[at] == text && shown_[at] == text)
     return true;
   grid_.Cells(index.column(), index.row()) = text;

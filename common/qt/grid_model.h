@@ -12,12 +12,13 @@
 
 namespace shell {
 
-// How the user's typing reaches a grid.
+// How the user's typing reaches a grid. Either way a cell keeps only the first
+// line of a typed or pasted text (SingleLine): a cell is one line of its file.
 enum class CellEditing {
   // The editor opens on a double click, F2 or a key; its text goes in when it closes.
   kOnRequest,
-  // The editor stays open on the current cell and hands over every keystroke. A
-  // text keeps only its first line, and an edit that changes nothing tells no one.
+  // The editor stays open on the current cell and hands over every keystroke; an
+  // edit that changes nothing tells no one.
   kLive,
 };
 

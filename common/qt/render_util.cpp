@@ -13,7 +13,8 @@
 namespace shell {
 
 std::string SingleLine(const QString& text) {
-  const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+  static const QRegularExpression kLineEnd(QStringLiteral("[\\r\\n\\x{1a}]"));
+  const qsizetype end = text.indexOf(kLineEnd);
   return FromQ(end < 0 ? text : text.left(end));
 }
 

@@ -25,8 +25,9 @@ inline std::string FromQ(const QString& text) {
   return text.toStdString();
 }
 
-// What a single-line field keeps of a typed or pasted text: the part before the
-// first line break, so a cell never splits a line of a file.
+// What a single-line field or a grid cell keeps of a typed or pasted text: the
+// part before the first line break or Ctrl-Z, as a line file would give it back,
+// so a cell never splits a line of its file nor ends the file's data.
 std::string SingleLine(const QString& text);
 
 void SetText(QLineEdit* edit, const std::string& text);

@@ -124,7 +124,7 @@ void ConsoleToolBar::AddPanel() {
   pause_->setObjectName("Edit20");
   pause_->setGeometry(0, 0, 34, kControlHeight);
   connect(pause_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    form_.Edit20.Text = shell::FromQ(text);
+    form_.Edit20.Text = shell::SingleLine(text);
     events_.changed();
   });
   auto* spinner = new shell::UpDownButtons(pause_panel);

@@ -79,7 +79,7 @@ QLineEdit* SettingsPage::AddEdit(QWidget* parent, const char* name, monitor::TEd
   line->setObjectName(name);
   line->setGeometry(place);
   connect(line, &QLineEdit::textEdited, this, [this, &edit](const QString& text) {
-    edit.Text = shell::FromQ(text);
+    edit.Text = shell::SingleLine(text);
     events_.changed();
   });
   return line;

@@ -585,6 +585,54 @@ TEST_F(WindowTest, EditButtonsCopyAndPasteThroughTheFocusedEdit) {
   window.hide();
 }
 
+// A cell or a field is one line of its file: a pasted text, a whole line of a
+// text file say, keeps only what comes before its first line break or Ctrl-Z.
+TEST_F(WindowTest, PastedTextKeepsOnlyItsFirstLine) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  form().ActivePageIndex = 1;
+  window.Render();
+  QTableView* objects = Grid("StringGrid3");
+  GridModel* model = ModelOf("StringGrid3");
+  auto* paste = Find<QAbstractButton>("ToolButton12");
+  struct Case {
+    QString clipboard;
+    int row, col;
+    std::string cell;
+  };
+  const Case cases[] = {
+      {"9161234567\r\n", 5, 2, "9161234567"},
+      {" ЦТП 5\r\n ЦТП 6\r\n ЦТП 7", 5, 1, " ЦТП 5"},
+      {"Котельная\nДверь", 6, 1, "Котельная"},
+      {QStringLiteral("Насосная\x1a ЦТП 8"), 7, 1, "Насосная"},
+      {"\r\n", 8, 3, ""},
+  };
+  for (const Case& c : cases) {
+    QApplication::clipboard()->setText(c.clipboard);
+    objects->setFocus();
+    objects->setCurrentIndex(model->index(c.row, c.col));
+    paste->click();
+    EXPECT_EQ(form().StringGrid3.Cells(c.col, c.row), c.cell) << c.clipboard.toStdString();
+  }
+
+  // Into an open cell editor, whose text goes in when it closes.
+  QApplication::clipboard()->setText("9169876543\r\n");
+  objects->setCurrentIndex(model->index(9, 2));
+  objects->edit(model->index(9, 2));
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
+  paste->click();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the editor closes queued
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form().StringGrid3.Cells(2, 9).empty(); }));
+  EXPECT_EQ(form().StringGrid3.Cells(2, 9), "9169876543");
+
+  auto* phone = Find<QLineEdit>("Edit19");
+  phone->setFocus();
+  paste->click();
+  EXPECT_EQ(form().Edit19.Text, "9169876543");
+  window.hide();
+}
+
 // ---- the timer driver ----
 
 // A handler that opens a modal box (a nested event loop) lets the other timers
