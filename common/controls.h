@@ -105,6 +105,9 @@ enum class SpinButton { kUp, kDown };
 struct TStatusPanel {
   std::string Text;
   int Width = 50;
+  // A standing notice shown in front of the text while it is not empty, so that
+  // no text written later hides it.
+  std::string Notice;
 
   friend bool operator==(const TStatusPanel&, const TStatusPanel&) = default;
 };

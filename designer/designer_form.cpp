@@ -89,7 +89,7 @@ DesignerForm MakeDesignerForm() {
     marker.Hint = std::to_string(k);
   }
 
-  f.StatusBar1 = {TStatusPanel{"", 300}, TStatusPanel{"", 300}, TStatusPanel{"", 50}};
+  f.StatusBar1 = {TStatusPanel{"", 300, ""}, TStatusPanel{"", 300, ""}, TStatusPanel{"", 50, ""}};
   f.MainMenu1 = MakeMainMenu();
 
   f.Timer3 = {true, 1000};

@@ -41,11 +41,16 @@ void WriteHeldArchiveLines(Station& st) {
       common::AppendLine(st.File(held.front().file_name), held.front().line);
     } catch (const common::PlatformError& e) {
       ArchiveWriteFailed(st, e.what());
-      return;
+      break;
     }
     held.pop_front();
-    ArchiveWriteSucceeded(st);
   }
+  st.form.StatusBar1[kEventPanel].Notice = held.empty() ? "" : HeldArchiveLinesText(held.size());
+  ArchiveWriteSucceeded(st);
+}
+
+std::string HeldArchiveLinesText(std::size_t held) {
+  return "Не записано строк архива: " + std::to_string(held);
 }
 
 void ArchiveWriteSucceeded(Station& st) {

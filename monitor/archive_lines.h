@@ -1,6 +1,7 @@
 // The kinds of line in the daily archive, and appending one.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "monitor/station.h"
@@ -29,8 +30,12 @@ std::string AlarmSmsNotSentLine(const std::string& date_time, const std::string&
 void AppendToArchive(Station& st, const std::string& line);
 
 // Appends the held lines that can be written now. PrepareDailyArchive calls it,
-// so they go out on the first main-cycle pass that can write them.
+// so they go out on the first main-cycle pass that can write them. While lines
+// are held, status panel 5 says how many in front of whatever it shows.
 void WriteHeldArchiveLines(Station& st);
+
+// "Не записано строк архива: 3".
+std::string HeldArchiveLinesText(std::size_t held);
 
 // A write of the archive has succeeded: with no line held any more, the fault is over.
 void ArchiveWriteSucceeded(Station& st);

@@ -5,7 +5,8 @@
 
 namespace monitor {
 
-// Asks; on OK saves the poll pause and asks the program to end.
+// Asks, saying how many archive lines could not be written, if any; on OK saves
+// the poll pause and asks the program to end.
 void N6Click(Station& st);
 void BitBtn18Click(Station& st);
 

@@ -35,7 +35,9 @@ void FormStatusBar::Render() {
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     QLabel* label = labels_[i];
     const common::TStatusPanel& shown = panels_[i];
-    SetText(label, shown.Text);
+    SetText(label, shown.Notice.empty() ? shown.Text
+                   : shown.Text.empty() ? shown.Notice
+                                        : shown.Notice + "; " + shown.Text);
     const bool stretches = last_ == LastPanel::kStretches && i + 1 == panels_.size();
     if (stretches) {
       if (label->minimumWidth() != shown.Width) label->setMinimumWidth(shown.Width);

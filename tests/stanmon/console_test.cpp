@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/cp1251.h"
 #include "common/timer_bank.h"
 #include "tests/support/fakes.h"
 
@@ -150,6 +151,49 @@ TEST_F(ConsoleTest, ExitWhosePauseCannotBeWrittenShowsTheErrorAndKeepsRunning) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, common::BoxIcon::Error);
   EXPECT_FALSE(console.Click("NoSuchControl"));
+}
+
+// Today's archive is blocked: the event and its acknowledgement are held. The
+// status bar keeps saying so whatever is written later, and the exit tries them
+// once more and says how many would be lost.
+TEST_F(ConsoleTest, HeldArchiveLinesStayInViewAndAreCountedAtExit) {
+  Advance(251);
+  const std::string archive = console.station().core.ArchiveFileName;
+  std::filesystem::remove(fakes.folder.path / archive);
+  std::filesystem::create_directory(fakes.folder.path / archive);
+  console.form().StringGrid1.Cells(2, 65) = "Вкл";  // object 5, signal 1
+  Advance(251);
+  ASSERT_TRUE(console.Click("BitBtn22"));  // "Сигнал принят"
+  const common::TStatusPanel& panel = console.form().StatusBar1[5];
+  EXPECT_EQ(panel.Notice, "Не записано строк архива: 2");
+  EXPECT_EQ(panel.Text, "14:07:09 Сигнал принят!");
+  console.form().StatusBar1[5].Text = "COM1 /dev/ttyS0: устройство отключено";
+  Advance(251 * 4);
+  EXPECT_EQ(panel.Notice, "Не записано строк архива: 2");
+  EXPECT_EQ(Informs().size(), 1u);
+
+  fakes.dialogs.confirm_answers = {false, true};
+  ASSERT_TRUE(console.Click("BitBtn18"));  // "Выход", Cancel
+  EXPECT_FALSE(console.TerminateRequested());
+  auto asked = fakes.dialogs.OfKind("confirm");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text,
+            "Не записано строк архива: 2. При выходе они будут потеряны.\n"
+            "Вы действительно хотите выйти?");
+  EXPECT_EQ(asked[0].caption, "Выход из программы");
+  EXPECT_EQ(asked[0].icon, common::BoxIcon::Warning);
+
+  std::filesystem::remove(fakes.folder.path / archive);  // freed; no pass has run since
+  ASSERT_TRUE(console.Click("BitBtn18"));                // "Выход", OK
+  EXPECT_TRUE(console.TerminateRequested());
+  asked = fakes.dialogs.OfKind("confirm");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].text, "Вы действительно хотите выйти?");
+  EXPECT_EQ(asked[1].icon, common::BoxIcon::Question);
+  const std::string written = fakes.folder.Read(archive);
+  EXPECT_NE(written.find("05_01"), std::string::npos);
+  EXPECT_NE(written.find(common::Utf8ToCp1251("Сигнал принят !!!")), std::string::npos);
+  EXPECT_EQ(panel.Notice, "");
 }
 
 TEST_F(ConsoleTest, TimersTickAtTheirIntervals) {

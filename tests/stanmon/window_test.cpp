@@ -173,6 +173,14 @@ TEST_F(WindowTest, StatusPanelsHaveTheFormsWidthsAndTexts) {
   form().StatusBar1[5].Text = "COM1 /dev/ttyS0: устройство отключено";
   window.Render();
   EXPECT_EQ(Find<QLabel>("StatusPanel5")->text(), "COM1 /dev/ttyS0: устройство отключено");
+  // A standing notice comes first, whatever the panel's text.
+  form().StatusBar1[5].Notice = "Не записано строк архива: 2";
+  window.Render();
+  EXPECT_EQ(Find<QLabel>("StatusPanel5")->text(),
+            "Не записано строк архива: 2; COM1 /dev/ttyS0: устройство отключено");
+  form().StatusBar1[5].Text = "";
+  window.Render();
+  EXPECT_EQ(Find<QLabel>("StatusPanel5")->text(), "Не записано строк архива: 2");
 }
 
 // A poll's new request and answer texts repaint their panels alone: the bar is
