@@ -30,6 +30,8 @@ struct ReportPrinter {
   virtual void Preview(const std::vector<std::string>& lines) = 0;
 };
 
+inline constexpr const char* kProgramName = "Stanmon";
+
 struct ConsolePorts {
   common::Dialogs& dialogs;
   common::SerialLine& modem;  // COM1
@@ -40,7 +42,7 @@ struct ConsolePorts {
   common::Clock& clock;
   std::filesystem::path folder;  // the working folder
   std::string program_path;      // the program's own full file path
-  std::string program_name = "Stanmon";
+  std::string program_name = kProgramName;
 };
 
 }  // namespace monitor
