@@ -3,7 +3,9 @@
 // dialog in the working folder; preview-landscape.png, preview-landscape-last.png:
 // a 93-line archive previewed and turned to landscape, all pages and the last one;
 // page-setup.png: the preview's page set-up;
-// confirm-box.png, error-box.png: a confirmation and an error holding a NUL.
+// confirm-box.png, error-box.png: a confirmation and an error holding a NUL;
+// second-console.png: the refusal of a second console in a working folder;
+// exit-held-lines.png: the exit question while archive lines are held.
 // The designer's dialogs: tests/stanplan/designer_dialog_screenshots.cpp.
 // Not a test.
 #include <QAction>
@@ -12,12 +14,16 @@
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/file_descriptor.h"
 #include "common/platform_error.h"
 #include "common/qt/qt_dialogs.h"
+#include "monitor/folder_claim.h"
+#include "stanmon/console.h"
 #include "stanmon/qt/app_look.h"
 #include "stanmon/qt/qt_report_printer.h"
 #include "tests/support/dialog_shots.h"
@@ -70,6 +76,27 @@ int main(int argc, char** argv) {
                        common::BoxIcon::Error);
       },
       [&](QWidget& shown) { shots.SaveAndClose(shown, "error-box"); });
+
+  common::Fd first_console(-1);
+  monitor::ClaimWorkingFolder(work.path, dialogs, monitor::kProgramName, first_console);
+  testing_support::WhileModal(
+      [&] {
+        common::Fd second_console(-1);
+        monitor::ClaimWorkingFolder(work.path, dialogs, monitor::kProgramName, second_console);
+      },
+      [&](QWidget& shown) { shots.SaveAndClose(shown, "second-console"); });
+
+  testing_support::FakePorts fakes;
+  stanmon::Console console(monitor::ConsolePorts{dialogs, fakes.modem, fakes.rs485, fakes.sound,
+                                                 fakes.printer, fakes.picture, fakes.clock,
+                                                 fakes.folder.path, "/opt/stanmon/stanmon"});
+  std::filesystem::create_directory(fakes.folder.path / "2026_03_05.txt");
+  console.station().faults.archive_error = "File access denied";  // already reported
+  for (int line = 0; line < 2; ++line)
+    console.station().faults.held_archive_lines.push_back({"2026_03_05.txt", "held"});
+  testing_support::WhileModal(
+      [&] { console.Click("BitBtn18"); },
+      [&](QWidget& shown) { shots.SaveAndClose(shown, "exit-held-lines"); });
 
   testing_support::FakeClock clock;
   stanmon::QtReportPrinter printer(clock);

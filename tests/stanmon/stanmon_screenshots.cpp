@@ -2,12 +2,14 @@
 // page0..4.png: every page after the first main-cycle tick with default settings files;
 // mnemonic-events.png, journal-events.png: after an RS485 set, a GSM set and an
 // output report; plan-demo-on.png, plan-demo-off.png: the demonstration on a plan
-// of its own in both blink phases.
+// of its own in both blink phases; archive-held.png: an event and its acknowledgement
+// held while the archive cannot be written.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <filesystem>
 
 #include "common/plan_settings_file.h"
 #include "common/qt/qt_picture.h"
@@ -131,5 +133,15 @@ int main(int argc, char** argv) {
   if (!shots.Save(2, first)) return 1;
   time.Advance(blink_ms);
   if (!shots.Save(2, second)) return 1;
+
+  // Today's archive blocked by a folder: an event and its acknowledgement are held.
+  console.Click("N16");
+  const auto archive = fakes.folder.path / console.station().core.ArchiveFileName;
+  std::filesystem::remove(archive);
+  std::filesystem::create_directory(archive);
+  console.form().StringGrid1.Cells(2, 65) = "Вкл";
+  time.Advance(pass_ms);
+  console.Click("BitBtn22");
+  if (!shots.Save(0, "archive-held")) return 1;
   return 0;
 }
