@@ -47,8 +47,12 @@ void RefuseIfCut(const LineFile& file, const char* name) {
                               " байт. Он не будет записан, пока его не исправят");
 }
 
+// A missing paut.txt leaves Edit20 as it is, and holds nothing a save could lose.
 void LoadPollPause(Station& st) {
-  if (!common::NonFolderExists(st.File(kPollPauseFile))) return;
+  if (!common::NonFolderExists(st.File(kPollPauseFile))) {
+    st.faults.files_not_taken_in.erase(kPollPauseFile);
+    return;
+  }
   const LineFile file = Read(st, kPollPauseFile, 1);
   st.form.Edit20.Text = file.Line(0);
   RefuseIfCut(file, kPollPauseFile);

@@ -330,23 +330,34 @@ TEST_F(SettingsTest, ABadBalanceCostsOnlyItsOwnObjectsCharges) {
   EXPECT_EQ(st.faults.boxes.size(), 1u);
 }
 
-// A file that could not be read at all is written over by no save either.
+// A file that could not be read at all is written over by no save either, until
+// it has been mended.
 TEST_F(SettingsTest, AnUnreadableFileIsWrittenOverByNoSave) {
   const auto tab5 = fakes.folder.path / "tab5.txt";
+  const auto paut = fakes.folder.path / "paut.txt";
   testing_support::MakePipe(tab5);
+  testing_support::MakePipe(paut);
   {
-    const testing_support::PipeWatchdog guard({tab5});
+    const testing_support::PipeWatchdog guard({tab5, paut});
     Load();
   }
   st.state.ChannelPhone[5] = "9000000005";
   st.state.SmsChargeQueue[0] = 5;
   monitor::ChargeSmsCost(st, 0);
   monitor::ToolButton7Click(st);
+  monitor::SavePollPause(st);
   EXPECT_TRUE(testing_support::IsPipe(tab5));
+  EXPECT_TRUE(testing_support::IsPipe(paut));
   ASSERT_EQ(Informs().size(), 1u);
   EXPECT_EQ(Informs()[0].text,
             "Файл tab5.txt не записан: он прочитан не целиком. Исправьте его, и он будет "
             "прочитан снова.");
+
+  std::filesystem::remove(paut);  // mended by hand: nothing there any more
+  monitor::TakeUpMendedFiles(st);
+  st.form.Edit20.Text = "4";
+  monitor::SavePollPause(st);
+  EXPECT_EQ(fakes.folder.Read("paut.txt"), "4\r\n");
 }
 
 TEST_F(SettingsTest, ChargingBooksThePriceAndRewritesTheBalances) {
