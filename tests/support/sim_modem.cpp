@@ -17,9 +17,48 @@ std::optional<std::string> After(const std::string& line, std::string_view comma
   return line.substr(command.size());
 }
 
-std::string ReadAnswer(const SimModem::Message& message) {
-  return "\r\n+CMGR: \"REC UNREAD\",\"" + message.sender + "\",,\"26/03/05,14:07:09+12\"\r\n" +
-         message.text + "\r\n\r\nOK\r\n";
+// The header names the sender, and in its alpha field the name the SIM's phone
+// book gives it, if any.
+std::string ReadAnswer(const SimModem::Message& message, const std::string& alpha) {
+  const std::string name = alpha.empty() ? std::string() : "\"" + alpha + "\"";
+  return "\r\n+CMGR: \"REC UNREAD\",\"" + message.sender + "\"," + name +
+         ",\"26/03/05,14:07:09+12\"\r\n" + message.text + "\r\n\r\nOK\r\n";
+}
+
+// In PDU: unread, no alpha, 28 bytes of PDU after the service centre's address.
+std::string PduReadAnswer() {
+  return "\r\n+CMGR: 0,,28\r\n"
+         "07919730071111F1040B919721436587F900006230503141702109C8329BFD06DDDF72\r\n"
+         "\r\nOK\r\n";
+}
+
+// What field modems and networks say on their own.
+constexpr const char* kFieldLines[] = {
+    "+CREG: 1",
+    "+CREG: 5",
+    "+CIEV: 2,3",
+    "^RSSI: 17",
+    "^MODE: 5,4",
+    "^BOOT: 12345678,0,0,0,75",
+    "+CUSD: 0,\"Balans 125.40 r.\",15",
+};
+std::string FieldLine(Misbehaviour& m) {
+  const auto last = static_cast<std::int64_t>(std::size(kFieldLines)) - 1;
+  return kFieldLines[static_cast<std::size_t>(m.Between(0, last))];
+}
+
+constexpr const char* kCallerLine = "\r\n+CLIP: \"+79161234567\",145,,,,0\r\n";
+
+// Each command line of some bytes that begins so, with the rest of its line.
+std::vector<std::string> CommandsIn(std::string_view bytes, std::string_view command) {
+  std::vector<std::string> found;
+  for (std::size_t at = bytes.find(command); at != std::string_view::npos;
+       at = bytes.find(command, at + 1)) {
+    const std::size_t from = at + command.size();
+    const std::size_t end = bytes.find('\r', from);
+    found.emplace_back(bytes.substr(from, end == std::string_view::npos ? end : end - from));
+  }
+  return found;
 }
 
 std::string EmptySlotAnswer(SimModem::EmptySlot form) {
@@ -67,7 +106,47 @@ std::string Printable(std::string_view bytes) {
 
 }  // namespace
 
+void Misbehaviour::DrawFieldHabits() {
+  const auto on = [this] { return Chance(75); };
+  if (on()) {
+    unsolicited_per_hour = 20;
+    unsolicited_inside_percent = 5;
+  }
+  clip_after_ring = on();
+  if (on()) {
+    non_reports_per_hour = 3;
+    odd_report_percent = 10;
+  }
+  if (on()) alpha_percent = Chance(50) ? 100 : static_cast<int>(Between(20, 80));
+  slots_from_zero = Chance(50);
+  saved_pdu = Chance(50);
+  if (on()) text_error_percent = 3;
+  if (on()) odd_free_command_percent = 40;
+  if (on()) {
+    long_box_percent = 25;
+    box_cancel_percent = 15;
+  }
+}
+
+std::string Misbehaviour::FieldHabits() const {
+  std::string habits;
+  const auto add = [&](bool on, const std::string& habit) {
+    if (on) habits += (habits.empty() ? "" : ", ") + habit;
+  };
+  add(unsolicited_per_hour > 0, "unsolicited lines");
+  add(clip_after_ring, "+CLIP");
+  add(non_reports_per_hour > 0, "messages that are no report");
+  add(alpha_percent > 0, "alpha field for " + std::to_string(alpha_percent) + "% of objects");
+  add(slots_from_zero, "slots from 0");
+  add(saved_pdu, "saved PDU");
+  add(text_error_percent > 0, "texts refused");
+  add(odd_free_command_percent > 0, "prompt and PDU by free command");
+  add(long_box_percent > 0, "SMS box open for minutes or cancelled");
+  return habits.empty() ? "none" : habits;
+}
+
 void SimModem::Note(std::int64_t at_ms, const std::string& what) {
+  noted_ms_ = at_ms;
   char stamp[24];
   std::snprintf(stamp, sizeof stamp, "%10.3f ", static_cast<double>(at_ms) / 1000.0);
   log_.push_back(stamp + what);
@@ -79,6 +158,7 @@ void SimModem::Receive(std::string_view bytes, std::int64_t now_ms) {
   Note(now_ms, "> " + Printable(bytes));
   if (now_ms < booting_until_) {  // lost on a modem that is starting
     lost_in_start_up += bytes;
+    BytesLost(bytes);
     for (const std::string_view job : {"AT+CMGR=", "AT+CMGD="}) {
       if (const std::size_t at = bytes.find(job); at != std::string_view::npos) {
         const std::size_t end = bytes.find('\r', at);
@@ -105,10 +185,20 @@ void SimModem::Receive(std::string_view bytes, std::int64_t now_ms) {
         in_prompt_ = false;
         (prompt_given_ ? sent : taken_without_prompt).push_back(prompt_);
         const std::int64_t sending = misbehaviour ? misbehaviour->Between(500, 4000) : 0;
-        answers_.push_back({std::max(now_ms + answer_delay_ms + sending, hold_answers_until_ms),
-                            Lines("\r\n+CMGS: 1\r\n\r\nOK\r\n")});
+        Chunk answer{std::max(now_ms + answer_delay_ms + sending, hold_answers_until_ms),
+                     Lines("\r\n+CMGS: 1\r\n\r\nOK\r\n")};
+        if (misbehaviour && misbehaviour->text_error_percent > 0 &&
+            misbehaviour->Chance(misbehaviour->text_error_percent)) {
+          answer.lines = Lines("\r\n+CMS ERROR: 500\r\n");
+          FailSms(prompt_sms_);
+        } else {
+          answer.sms = prompt_sms_;
+          answer.sms_number = prompt_.number;
+        }
+        QueueAnswer(std::move(answer));
       } else if (b == kEsc) {
         in_prompt_ = false;  // the message is dropped
+        open_sms_.erase(prompt_sms_);
       } else {
         prompt_.text += b;
       }
@@ -127,6 +217,8 @@ void SimModem::Receive(std::string_view bytes, std::int64_t now_ms) {
 void SimModem::Deliver(const std::string& slot, const Message& message, std::int64_t now_ms,
                        bool between_lines) {
   slots[slot] = message;
+  landing_in_[slot] = landings.size();
+  landings.push_back({slot, message});
   whole_.erase(slot);
   failures_.erase(slot);
   Chunk notice{now_ms, Lines("\r\n+CMTI: \"SM\"," + slot + "\r\n")};
@@ -139,6 +231,16 @@ void SimModem::Say(const std::string& bytes, std::int64_t at_ms, bool between_li
   Chunk said{at_ms, Lines(bytes)};
   said.between_lines = between_lines;
   Unsolicited(std::move(said));
+}
+
+void SimModem::Ring(std::int64_t at_ms, bool between_lines) {
+  Say("\r\nRING\r\n", at_ms, between_lines);
+  if (misbehaviour && misbehaviour->clip_after_ring) Say(kCallerLine, at_ms, between_lines);
+}
+
+void SimModem::SayFieldLine(std::int64_t at_ms) {
+  if (misbehaviour == nullptr) return;
+  Say("\r\n" + FieldLine(*misbehaviour) + "\r\n", at_ms, misbehaviour->Chance(50));
 }
 
 void SimModem::Unsolicited(Chunk chunk) {
@@ -196,10 +298,11 @@ bool SimModem::StartLine(std::int64_t now_ms) {
   const std::int64_t start = ready(chunk);
   if (start > now_ms) return false;
   if (!chunk.started && from == &answers_ && misbehaviour && chunk.lines.size() > 2) {
-    if (misbehaviour->Chance(misbehaviour->ring_inside_percent)) Say("\r\nRING\r\n", start, true);
+    if (misbehaviour->Chance(misbehaviour->ring_inside_percent)) Ring(start, true);
     if (land_between_lines && misbehaviour->Chance(misbehaviour->notice_inside_percent))
       land_between_lines(start);
   }
+  if (!chunk.started) chunk.id = ++next_chunk_;
   chunk.started = true;
   const std::string line = std::move(chunk.lines.front());
   chunk.lines.pop_front();
@@ -218,10 +321,22 @@ bool SimModem::StartLine(std::int64_t now_ms) {
 }
 
 void SimModem::Send(const std::string& line, std::int64_t at, const Chunk& chunk, bool last) {
+  // What the line's last piece completes.
+  Piece marked{at, line};
+  marked.chunk = chunk.id;
+  marked.chunk_ends = last;
+  if (last) {
+    marked.announces = chunk.notice;
+    marked.judges = chunk.judged;
+    marked.landing = chunk.landing;
+  }
+  if (chunk.sms != 0 && line.starts_with("+CMGS:")) {
+    marked.confirms = chunk.sms_number;
+    marked.sms = chunk.sms;
+  }
   // Line speed: about a byte a millisecond at 9600 baud.
-  const std::string announces = last ? chunk.notice : std::string();
   if (!misbehaviour || !misbehaviour->Chance(misbehaviour->cut_percent)) {
-    in_flight_.push_back({at, line, announces});
+    in_flight_.push_back(std::move(marked));
     tx_free_at_ = at + static_cast<std::int64_t>(line.size());
     return;
   }
@@ -229,7 +344,14 @@ void SimModem::Send(const std::string& line, std::int64_t at, const Chunk& chunk
     const auto size = static_cast<std::size_t>(
         misbehaviour->Between(1, static_cast<std::int64_t>(line.size() - from)));
     const bool end = from + size == line.size();
-    in_flight_.push_back({at, line.substr(from, size), end ? announces : std::string()});
+    Piece piece{at, line.substr(from, size)};
+    piece.chunk = chunk.id;
+    if (end) {
+      marked.at_ms = at;
+      marked.bytes = std::move(piece.bytes);
+      piece = std::move(marked);
+    }
+    in_flight_.push_back(std::move(piece));
     at += static_cast<std::int64_t>(size);
     if (!end) {
       at += misbehaviour->Chance(70) ? misbehaviour->Between(0, 5)
@@ -243,6 +365,7 @@ void SimModem::Send(const std::string& line, std::int64_t at, const Chunk& chunk
 void SimModem::Restart(std::int64_t now_ms) {
   if (!in_hand_.empty()) ++failures_[in_hand_];
   Note(now_ms, "! restart");
+  SecondChanceAfterRead();
   Forget();
   tx_free_at_ = now_ms;
   booting_until_ = now_ms + (misbehaviour ? misbehaviour->Between(300, 1500) : start_up_ms);
@@ -260,12 +383,75 @@ void SimModem::Forget() {
   in_hand_.clear();
   restart_at_.reset();
   echo = true;
+  pdu = saved_pdu;
+  FailOpenSms();
+  prompt_sms_ = 0;
 }
 
 void SimModem::LineLost(std::int64_t now_ms) {
   if (!in_hand_.empty()) ++failures_[in_hand_];
   for (Chunk& chunk : answers_) chunk.lost = chunk.lost || chunk.in_hand;
   Note(now_ms, "! line lost");
+  FailOpenSms();
+  SecondChanceAfterRead();
+}
+
+void SimModem::BytesLost(std::string_view bytes) {
+  for (const std::string& number : CommandsIn(bytes, "AT+CMGS=")) {
+    ++failed_sms[number];
+    Note(noted_ms_, "! SMS to " + number + " lost");
+  }
+  for (const std::string& slot : CommandsIn(bytes, "AT+CMGD=")) {
+    if (const auto landing = LandingIn(slot)) ++landings[*landing].second_chances;
+  }
+}
+
+void SimModem::PieceTaken(const Piece& piece) {
+  if (piece.landing >= 0) {
+    const auto landing = static_cast<std::size_t>(piece.landing);
+    ++landings[landing].reads_taken;
+    last_read_ = landing;
+  }
+  if (!piece.confirms.empty()) {
+    ++confirmed_sms[piece.confirms];
+    open_sms_.erase(piece.sms);
+  }
+}
+
+void SimModem::NoticeTaken() {
+  if (last_read_) ++landings[*last_read_].second_chances;
+  last_read_.reset();
+}
+
+std::optional<std::size_t> SimModem::LandingIn(const std::string& slot) const {
+  const auto found = landing_in_.find(slot);
+  if (found == landing_in_.end()) return std::nullopt;
+  return found->second;
+}
+
+int SimModem::OpenSms(const std::string& number) {
+  open_sms_[++next_sms_] = number;
+  return next_sms_;
+}
+
+void SimModem::FailSms(int sms) {
+  const auto open = open_sms_.find(sms);
+  if (open == open_sms_.end()) return;
+  ++failed_sms[open->second];
+  Note(noted_ms_, "! SMS to " + open->second + " failed");
+  open_sms_.erase(open);
+}
+
+void SimModem::FailOpenSms() {
+  while (!open_sms_.empty()) FailSms(open_sms_.begin()->first);
+}
+
+// A restart or the lost line may make the console read again what it has read
+// whole and not yet deleted.
+void SimModem::SecondChanceAfterRead() {
+  for (const auto& [slot, landing] : landing_in_) {
+    if (landings[landing].reads_taken > 0) ++landings[landing].second_chances;
+  }
 }
 
 int SimModem::Count(std::string_view command_start) const {
@@ -307,40 +493,71 @@ bool SimModem::MayFail(const std::string& slot) const {
   return failed == failures_.end() || failed->second < misbehaviour->max_failures_in_a_row;
 }
 
-void SimModem::Answer(const std::string& bytes, std::int64_t ready_at) {
-  answers_.push_back({std::max(ready_at, hold_answers_until_ms), Lines(bytes)});
+void SimModem::Answer(const std::string& bytes, std::int64_t now_ms, std::int64_t delay) {
+  Chunk chunk{std::max(now_ms + delay, hold_answers_until_ms), Lines(bytes)};
+  chunk.lost = delay >= kOverdueMs;
+  QueueAnswer(std::move(chunk));
+}
+
+void SimModem::QueueAnswer(Chunk chunk) {
+  Misbehaviour* m = misbehaviour;
+  if (m && m->unsolicited_inside_percent > 0 && chunk.lines.size() >= 2 &&
+      m->Chance(m->unsolicited_inside_percent)) {
+    // After the header line, or before the blank line of the final result (for a
+    // bare final result, that is just before it).
+    const std::size_t before_result = chunk.lines.size() - 2;
+    const std::size_t at = chunk.lines.size() >= 4 && m->Chance(50) ? 2 : before_result;
+    const std::deque<std::string> said = Lines("\r\n" + FieldLine(*m) + "\r\n");
+    chunk.lines.insert(chunk.lines.begin() + static_cast<std::ptrdiff_t>(at), said.begin(),
+                       said.end());
+  }
+  answers_.push_back(std::move(chunk));
 }
 
 void SimModem::AnswerRead(const std::string& slot, std::int64_t now_ms) {
   if (unanswered_slots.count(slot) != 0) return;
   const auto found = slots.find(slot);
   if (found == slots.end()) {
-    Answer(EmptySlotAnswer(empty_slot), now_ms + Delay(true));
+    const std::int64_t delay = Delay(true);
+    Chunk empty{std::max(now_ms + delay, hold_answers_until_ms),
+                Lines(EmptySlotAnswer(empty_slot))};
+    empty.judged = slot;
+    empty.lost = delay >= kOverdueMs;
+    QueueAnswer(std::move(empty));
     return;
   }
   in_hand_ = slot;
   const bool may_fail = MayFail(slot);
   const std::int64_t delay = Delay(may_fail);
-  std::string answer = ReadAnswer(found->second);
-  bool whole = true;
+  const auto named = phone_book.find(found->second.sender);
+  std::string answer =
+      pdu ? PduReadAnswer()
+          : ReadAnswer(found->second, named == phone_book.end() ? std::string() : named->second);
+  bool failed = false;
   if (may_fail && misbehaviour->Chance(misbehaviour->read_error_percent)) {
     answer = misbehaviour->Chance(50) ? "\r\nERROR\r\n" : "\r\n+CMS ERROR: 500\r\n";
-    whole = false;
+    failed = true;
   } else if (may_fail && misbehaviour->Chance(misbehaviour->read_cut_short_percent)) {
     answer.resize(answer.find('\n', 2) + 1);
-    whole = false;
+    failed = true;
   }
   if (auto half = half_answers.find(slot); half != half_answers.end() && half->second > 0) {
     --half->second;
     answer.resize(answer.find('\n', 2) + 1);
-    whole = false;
+    failed = true;
   }
-  if (!whole || delay >= kOverdueMs) ++failures_[slot];
+  // A PDU is no text either: the slot has failed the console once more.
+  if (failed || pdu || delay >= kOverdueMs) ++failures_[slot];
   Chunk chunk{std::max(now_ms + delay, hold_answers_until_ms), Lines(answer)};
-  if (whole) chunk.read_slot = slot;
+  // Read in PDU, the message is not read: the console does not decode PDU.
+  if (!failed && !pdu) {
+    chunk.read_slot = slot;
+    chunk.judged = slot;
+    if (const auto landing = LandingIn(slot)) chunk.landing = static_cast<int>(*landing);
+  }
   chunk.in_hand = true;
   chunk.lost = delay >= kOverdueMs;
-  answers_.push_back(std::move(chunk));
+  QueueAnswer(std::move(chunk));
 }
 
 void SimModem::AnswerDelete(const std::string& slot, std::int64_t now_ms) {
@@ -349,12 +566,14 @@ void SimModem::AnswerDelete(const std::string& slot, std::int64_t now_ms) {
   in_hand_ = slot;
   Chunk chunk{std::max(now_ms + delay, hold_answers_until_ms), {}};
   chunk.in_hand = true;
+  chunk.lost = delay >= kOverdueMs;
   const bool refused = refused_deletes > 0 && refused_deletes-- > 0;
   if (refused || (may_fail && misbehaviour->Chance(misbehaviour->delete_error_percent))) {
     ++failures_[slot];
+    if (const auto landing = LandingIn(slot)) ++landings[*landing].second_chances;
     chunk.lines =
         Lines(!refused && misbehaviour->Chance(50) ? "\r\nERROR\r\n" : "\r\n+CMS ERROR: 314\r\n");
-    answers_.push_back(std::move(chunk));
+    QueueAnswer(std::move(chunk));
     return;
   }
   if (slots.count(slot) != 0 && whole_.count(slot) == 0) {
@@ -362,24 +581,39 @@ void SimModem::AnswerDelete(const std::string& slot, std::int64_t now_ms) {
     Note(now_ms, "! slot " + slot + " deleted unread");
   }
   slots.erase(slot);
+  if (const auto landing = LandingIn(slot)) {
+    landings[*landing].deleted = true;
+    landing_in_.erase(slot);
+  }
   if (delay >= kOverdueMs) ++failures_[slot];
   chunk.lines = Lines("\r\nOK\r\n");
-  answers_.push_back(std::move(chunk));
+  QueueAnswer(std::move(chunk));
 }
 
 void SimModem::AnswerSmsCommand(const std::string& number, std::int64_t now_ms) {
+  const int sms = OpenSms(number);
+  // Behind an answer the console has given up, the prompt comes too late for it.
+  if (std::any_of(answers_.begin(), answers_.end(), [](const Chunk& c) { return c.lost; })) {
+    FailSms(sms);
+  }
   const bool refused =
       refuse_sms || (misbehaviour && misbehaviour->Chance(misbehaviour->sms_refused_percent));
-  if (refused) {
-    Answer("\r\n+CMS ERROR: 304\r\n", now_ms + Delay(false));
+  // In PDU the modem wants the PDU's length, and a number is no length.
+  if (refused || pdu) {
+    FailSms(sms);
+    Answer("\r\n+CMS ERROR: 304\r\n", now_ms, Delay(false));
     return;
   }
   in_prompt_ = true;
   prompt_given_ = false;
   prompt_ = {number, ""};
+  prompt_sms_ = sms;
   std::int64_t delay = Delay(false);
   if (misbehaviour) {
-    if (misbehaviour->Chance(misbehaviour->prompt_never_percent)) return;  // silence
+    if (misbehaviour->Chance(misbehaviour->prompt_never_percent)) {
+      FailSms(sms);
+      return;  // silence
+    }
     if (misbehaviour->Chance(misbehaviour->prompt_late_percent))
       delay = misbehaviour->Between(1000, 3000);
   }
@@ -390,18 +624,23 @@ void SimModem::AnswerSmsCommand(const std::string& number, std::int64_t now_ms) 
 
 void SimModem::Command(const std::string& line, std::int64_t now_ms) {
   commands.push_back(line);
+  if (line.starts_with("AT+CMGR=") || line.starts_with("AT+CMGD=")) last_read_.reset();
   if (on_command) on_command(line, now_ms);
   if (misbehaviour && !restart_at_ &&
       misbehaviour->Permille() < misbehaviour->restart_after_command_permille) {
     restart_at_ = now_ms + misbehaviour->Between(100, 3000);
   }
   if (line == "AT") {
-    Answer("\r\nOK\r\n", now_ms + Delay(true));
+    Answer("\r\nOK\r\n", now_ms, Delay(true));
   } else if (line == "AT+CSQ") {
-    Answer("\r\n+CSQ: 17,99\r\n\r\nOK\r\n", now_ms + Delay(true));
+    Answer("\r\n+CSQ: 17,99\r\n\r\nOK\r\n", now_ms, Delay(true));
   } else if (line == "ATE0" || line == "ATE1" || line == "ATZ") {
     echo = line != "ATE0";
-    Answer("\r\nOK\r\n", now_ms + Delay(true));
+    if (line == "ATZ") pdu = saved_pdu;
+    Answer("\r\nOK\r\n", now_ms, Delay(true));
+  } else if (line == "AT+CMGF=0" || line == "AT+CMGF=1") {
+    pdu = line == "AT+CMGF=0";
+    Answer("\r\nOK\r\n", now_ms, Delay(true));
   } else if (const auto read = After(line, "AT+CMGR=")) {
     AnswerRead(*read, now_ms);
   } else if (const auto deleted = After(line, "AT+CMGD=")) {
@@ -409,33 +648,53 @@ void SimModem::Command(const std::string& line, std::int64_t now_ms) {
   } else if (const auto number = After(line, "AT+CMGS=")) {
     AnswerSmsCommand(*number, now_ms);
   } else {
-    Answer("\r\nERROR\r\n", now_ms + Delay(true));
+    Answer("\r\nERROR\r\n", now_ms, Delay(true));
   }
 }
 
 bool SimModemLine::Write(const std::uint8_t* data, std::size_t count) {
-  if (down) return false;
+  if (down) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), count);
+    modem.Note(now(), "> lost on the line: " + Printable(bytes));
+    modem.BytesLost(bytes);
+    return false;
+  }
   modem.Receive({reinterpret_cast<const char*>(data), count}, now());
   return true;
 }
 
 void SimModemLine::TakeArrived() {
-  for (const auto& piece : modem.OutputPieces(now())) {
+  for (SimModem::Piece& piece : modem.OutputPieces(now())) {
     const bool line_end = piece.bytes.ends_with('\n');
     if (down) {  // lost with the line
       lost_in_line_ = !line_end;
+      spoiled_.insert(piece.chunk);
       continue;
     }
     arrived.Append(reinterpret_cast<const std::uint8_t*>(piece.bytes.data()), piece.bytes.size(),
                    piece.at_ms);
-    if (!piece.announces.empty() && !lost_in_line_) {
-      unread_notices_.emplace_back(piece.announces, arrived.bytes.size());
+    // A line is read whole only when none of it was lost; an answer, only when
+    // none of its lines was.
+    if (lost_in_line_) {
+      piece.announces.clear();
+      piece.confirms.clear();
     }
+    if (spoiled_.count(piece.chunk) != 0) {
+      piece.judges.clear();
+      piece.landing = -1;
+    }
+    if (piece.chunk_ends) spoiled_.erase(piece.chunk);
     if (line_end) lost_in_line_ = false;
+    in_buffer_.emplace_back(piece.chunk, arrived.bytes.size());
+    if (!piece.announces.empty() || !piece.judges.empty() || !piece.confirms.empty()) {
+      unread_marks_.emplace_back(std::move(piece), arrived.bytes.size());
+    }
   }
   if (down) {
     arrived.Clear();
-    unread_notices_.clear();
+    unread_marks_.clear();
+    for (const auto& [chunk, end] : in_buffer_) spoiled_.insert(chunk);
+    in_buffer_.clear();
   }
 }
 
@@ -443,11 +702,32 @@ std::size_t SimModemLine::Read(std::uint8_t* into, std::size_t max) {
   TakeArrived();
   if (down) return 0;
   const std::size_t taken = arrived.Take(into, max, now());
-  for (auto& [slot, end] : unread_notices_) end -= std::min(end, taken);
-  while (!unread_notices_.empty() && unread_notices_.front().second == 0) {
-    announced.insert(unread_notices_.front().first);
-    unread_notices_.pop_front();
+  for (auto& [piece, end] : unread_marks_) end -= std::min(end, taken);
+  for (auto& [chunk, end] : in_buffer_) end -= std::min(end, taken);
+  while (!in_buffer_.empty() && in_buffer_.front().second == 0) in_buffer_.pop_front();
+  bool noticed = false;
+  bool judged_after_notice = false;
+  while (!unread_marks_.empty() && unread_marks_.front().second == 0) {
+    const SimModem::Piece& piece = unread_marks_.front().first;
+    if (!piece.announces.empty()) {
+      announced.insert(piece.announces);
+      awaiting.emplace(piece.announces, now());
+      modem.NoticeTaken();
+      noticed = true;
+    }
+    // An answer judges its slot while the slot still holds what it answered.
+    const auto holds = modem.LandingIn(piece.judges);
+    if (!piece.judges.empty() &&
+        (holds ? static_cast<int>(*holds) == piece.landing : piece.landing < 0)) {
+      awaiting.erase(piece.judges);
+      judged_after_notice = judged_after_notice || (noticed && piece.landing >= 0);
+    }
+    modem.PieceTaken(piece);
+    unread_marks_.pop_front();
   }
+  // A notice read with a message's whole answer may come before the console
+  // acts on that answer.
+  if (judged_after_notice) modem.NoticeTaken();
   return taken;
 }
 
