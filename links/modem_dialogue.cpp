@@ -63,6 +63,12 @@ void LoseCommand(ModemDialogue& d, ModemRecords& out) {
     case CommandKind::SimJob:
       JobLost(d, out);
       break;
+    case CommandKind::Reset:
+      d.text_mode_due = true;  // the reset may have put back the saved settings
+      break;
+    case CommandKind::Operator:
+      if (IsResetCommand(c.line)) d.text_mode_due = true;
+      break;
     default:
       break;
   }
@@ -92,15 +98,19 @@ void JudgeRead(ModemDialogue& d, const CommandInFlight& c, std::string_view fina
   if (!ok) return failed();
   switch (c.header->form) {
     case ReadForm::Empty:
+      d.read_in_pdu = false;
       return empty();
     case ReadForm::Pdu:
       // Not read as text, so not deleted: the modem is put into text mode, and
-      // the slot read again.
+      // the slot read again; only when it still answers in PDU mode does the
+      // read count as failed.
       d.text_mode_due = true;
-      return failed();
+      if (std::exchange(d.read_in_pdu, true)) return failed();
+      return ReadAgain(d.sim);
     case ReadForm::Text:
       break;
   }
+  d.read_in_pdu = false;
   std::vector<std::string> lines = c.text;
   if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the blank line before OK
   std::string text;
@@ -173,6 +183,7 @@ void OnHeader(ModemDialogue& d, const std::string& line, ModemRecords& out) {
     return;
   }
   c.foreign_answer = false;
+  c.answer_begun = true;
   if (line.starts_with("+CSQ:") && c.kind == CommandKind::Probe) c.probe_answered = true;
   if (line.starts_with("+CMGS:") && c.kind == CommandKind::Sms) c.sms_taken = true;
   if (line.starts_with("+CMGR:")) {
@@ -185,6 +196,7 @@ void OnText(ModemDialogue& d, const std::string& line) {
   if (!d.in_flight || d.in_flight->kind != CommandKind::SimJob) return;
   CommandInFlight& c = *d.in_flight;
   c.wait_ticks = 0;
+  c.answer_begun = true;
   if (c.text_size + line.size() > kMessageTextMax) return;
   c.text.push_back(line);
   c.text_size += line.size() + 2;
@@ -197,6 +209,7 @@ void OnPrompt(ModemDialogue& d, ModemRecords& out) {
     if (c.stage == SmsStage::AwaitingPrompt) {
       c.stage = SmsStage::PromptGiven;
       c.wait_ticks = 0;
+      c.answer_begun = true;
       return;
     }
     if (c.stage == SmsStage::PromptGiven) return;
@@ -207,13 +220,16 @@ void OnPrompt(ModemDialogue& d, ModemRecords& out) {
   LoseCommand(d, out);
 }
 
-// The modem restarted: what it owed is lost, and an SMS it was given is void.
-// What was written while its start-up message was on its way may still be
-// answered, so a probe must come back first. It reads as text again, and a
-// sweep of the SIM follows.
+// The modem restarted: what it owed before is lost, and an SMS it was given is
+// void. A command written while its start-up message was on its way may have
+// reached the restarted modem: with nothing of its answer come yet, it waits for
+// it; any answer now is that command's, as the restarted modem owes nothing
+// else. It reads as text again, and a sweep of the SIM follows.
 void OnStartUp(ModemDialogue& d, ModemRecords& out) {
   out.push_back(record::StartUp{});
-  LoseCommand(d, out);
+  if (!d.in_flight || d.in_flight->answer_begun) LoseCommand(d, out);
+  d.in_step = true;
+  d.stray_answer = false;
   d.text_mode_due = true;
   if (d.sim.ModemRequest == ModemJob::ReadQueued) d.sim.ModemRequest = ModemJob::Idle;
   d.sim.SmsScanSlot = kSweepFirstSlot;

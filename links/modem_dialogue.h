@@ -62,6 +62,7 @@ struct CommandInFlight {
   std::vector<std::string> text;     // the message's lines so far
   std::size_t text_size = 0;
   std::int32_t wait_ticks = 0;  // Timer6 ticks with no line of its answer
+  bool answer_begun = false;    // a line of its own answer has come
 };
 
 // A command or the operator's SMS, from the operator's menus.
@@ -102,6 +103,9 @@ struct ModemDialogue {
   bool stray_answer = false;
   std::uint32_t session = 0;  // the line's opening at the last write; 0 before any
   bool answered = false;      // the modem has said OK since the program started
+  // A read came back in PDU mode, and no read as text since: another one counts
+  // against its slot, as the text mode did not take.
+  bool read_in_pdu = false;
 
   // What waits to go out, in order of precedence.
   bool reset_due = false;      // "ATZ" after a call

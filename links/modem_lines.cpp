@@ -121,7 +121,8 @@ TakenLines TakeModemLines(LineSplitter& splitter, std::string_view bytes, bool l
   const auto finish = [&](bool unfinished) {
     std::string_view text = line;
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
-    while (!text.empty() && text.front() == '\r') text.remove_prefix(1);
+    // Control bytes in front are the echo of an ESC or a Ctrl-Z, or a CR left over.
+    while (!text.empty() && static_cast<unsigned char>(text.front()) < ' ') text.remove_prefix(1);
     taken.lines.emplace_back(text);
     taken.last_unfinished = unfinished;
     line.clear();

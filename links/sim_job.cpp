@@ -112,6 +112,11 @@ std::string ReadFailed(SimJob& job) {
   return given_up;
 }
 
+void ReadAgain(SimJob& job) {
+  job.ModemRequest = ModemJob::Idle;
+  QueueNotifiedSlot(job, job.SmsIndex);
+}
+
 bool MessageReadWhole(SimJob& job, const ReadHeader& header, const std::string& text) {
   NotifiedSlotRead(job, false);
   QueueDelete(job);

@@ -79,6 +79,9 @@ void ReadFoundEmpty(SimJob& job);
 // The read ended without a judged answer; a notified slot is read again, up to
 // kReadTries; the slot given up, when it is, is returned.
 std::string ReadFailed(SimJob& job);
+// The read found a message it cannot take as text (PDU mode): nothing is counted
+// against the slot, which is read again once the modem reads as text.
+void ReadAgain(SimJob& job);
 // A message read whole. True when it is to be applied: false when it is one
 // already applied whose delete went unconfirmed. It is deleted either way.
 bool MessageReadWhole(SimJob& job, const ReadHeader& header, const std::string& text);

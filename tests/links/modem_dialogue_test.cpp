@@ -43,9 +43,11 @@ TEST_F(ModemTest, ModemAnswersShowInPanel4) {
     int countdown;
     bool ready;
   } cases[] = {
-      {"start-up", Reading, "^SYSSTART\r\n", "START", Idle, 10, false},
+      // The read may have reached the restarted modem: it waits for its answer.
+      {"start-up", Reading, "^SYSSTART\r\n", "START", Reading, 10, false},
       // Shown as the last line of the read, once the line has fallen silent.
-      {"start-up whose line end never came", Reading, "^SYSSTART\r", "^SYSSTART", Idle, 10, false},
+      {"start-up whose line end never came", Reading, "^SYSSTART\r", "^SYSSTART", Reading, 10,
+       false},
       {"ok", DeleteQueued, "\r\nOK\r\n", "OK", DeleteQueued, 10, true},
       {"a bare ok ends a read: the slot is empty", Reading, "\r\nOK\r\n", "NO SMS", Idle, 10, true},
       {"ok after echo", Idle, "AT\r\r\nOK\r\n", "OK", Idle, 10, true},

@@ -106,6 +106,12 @@ TEST(ModemLineSplitter, WholeLinesThePromptAndASilentLine) {
   EXPECT_EQ(taken.lines, std::vector<std::string>{"+CMTI: \"SM\",3"});
   EXPECT_TRUE(taken.last_unfinished);
 
+  taken = links::TakeModemLines(splitter,
+                                "\x1B"
+                                "ATZ\r\r\n",
+                                false);  // behind the echo of ESC
+  EXPECT_EQ(taken.lines, std::vector<std::string>{"ATZ"});
+
   taken = links::TakeModemLines(splitter, "AT+CMGS=+79123456789\r\r\n> ", false);
   EXPECT_EQ(taken.lines, (std::vector<std::string>{"AT+CMGS=+79123456789", "> "}));
   EXPECT_TRUE(taken.last_unfinished);  // the modem waits after its prompt

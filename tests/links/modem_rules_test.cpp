@@ -226,9 +226,12 @@ TEST_F(Dialogue, AMessageInPduModeIsReadAgainAsText) {
             "", "OK"});
   EXPECT_EQ(d.sim.ModemRequest, ModemJob::ReadQueued);  // read again
   EXPECT_EQ(d.sim.SmsIndex, "5");
+  EXPECT_EQ(d.sim.notified.front().tries, 0);  // the mode's fault, not the slot's
   EXPECT_EQ(Go(d, true), "AT+CMGF=1");
   Answer();
   EXPECT_EQ(Go(d, true), "AT+CMGR=5");
+  Lines(d, {"", "+CMGR: 0,,28", "07919730071111F1", "", "OK"});  // the text mode did not take
+  EXPECT_EQ(d.sim.notified.front().tries, 1);
 }
 
 // The modem's final result before the prompt refuses the SMS; after its text,
@@ -312,22 +315,33 @@ TEST_F(Dialogue, APromptTheConsoleDidNotAskForIsClosed) {
   EXPECT_EQ(Go(d), "text +1R ");
 }
 
-// The modem restarted: the command out is lost (an SMS not sent, a read to be
-// read again), it reads as text again, and the SIM is swept.
-TEST_F(Dialogue, ARestartLosesTheCommandOut) {
+// The modem restarted: the command out whose answer had begun is lost (an SMS
+// not sent, a read to be read again); one with nothing of its answer yet may have
+// reached the restarted modem, and its answer is its own. The modem reads as
+// text again, and the SIM is swept.
+TEST_F(Dialogue, ARestartLosesTheCommandOutWhoseAnswerHadBegun) {
   links::QueueNotifiedSlot(d.sim, "4");
   Go(d, true);
+  Line(d, "");
+  Line(d, "+CMGR: \"REC UNREAD\",\"+79123456707\",,\"26/03/05,14:07:09+12\"");
   const ModemRecords records = Line(d, "^SYSSTART");
   EXPECT_EQ(Count<record::StartUp>(records), 1);
   EXPECT_EQ(d.sim.ModemRequest, ModemJob::ReadQueued);  // the notified slot again
   EXPECT_EQ(d.sim.notified.front().tries, 1);
   EXPECT_EQ(d.sim.SmsScanSlot, 9);
-  EXPECT_FALSE(d.in_step);
   EXPECT_EQ(Go(d, true), "AT+CMGF=1");
   Answer();
-  EXPECT_EQ(Go(d, true),
-            "\x1B"
-            "AT+CSQ");
+  EXPECT_EQ(Go(d, true), "AT+CMGR=4");  // the restarted modem owes nothing else
+
+  ModemDialogue sent_in_time;
+  sent_in_time.answered = true;
+  const auto sms = links::AskSms(sent_in_time, SmsOwner::Manual, 0, "9005556677");
+  Go(sent_in_time);
+  EXPECT_TRUE(SmsEnded(Line(sent_in_time, "^SYSSTART")).empty());
+  Line(sent_in_time, "> ");
+  links::ReleaseSmsText(sent_in_time, sms, "hi ");
+  EXPECT_EQ(Go(sent_in_time), "text hi ");
+  EXPECT_EQ(SmsEnded(Lines(sent_in_time, {"", "+CMGS: 5", "", "OK"})), std::vector<bool>{true});
 }
 
 // A line opened anew: an SMS whose text went waits on for its answer; any other

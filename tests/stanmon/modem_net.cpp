@@ -483,11 +483,11 @@ int CountLines(const std::string& text, const std::function<bool(const std::stri
   return count;
 }
 
-// What still waits inside the console's link at the end: an SMS awaiting the
-// modem's answer, the operator's SMS between its command and its text, a held
-// operator's command. The one place that reads the link's inner state.
+// What still waits inside the console's modem dialogue at the end: an SMS or an
+// operator's command out, or waiting its turn. The one place that reads the
+// dialogue's inner state.
 bool SomethingWaitsInTheLink(stanmon::Console& console) {
-  // The sweep's read may be out as the day ends; an SMS or an operator's command may not.
+  // The sweep's read may be out as the day ends.
   const links::ModemDialogue& modem = console.link().modem;
   const bool sms_or_command_out =
       modem.in_flight && (modem.in_flight->kind == links::CommandKind::Sms ||

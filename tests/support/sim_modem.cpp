@@ -553,7 +553,11 @@ void SimModem::AnswerRead(const std::string& slot, std::int64_t now_ms) {
   if (!failed && !pdu) {
     chunk.read_slot = slot;
     chunk.judged = slot;
-    if (const auto landing = LandingIn(slot)) chunk.landing = static_cast<int>(*landing);
+    if (const auto landing = LandingIn(slot)) {
+      chunk.landing = static_cast<int>(*landing);
+      // An answer this late may come after the console gave it up: it reads again.
+      if (delay >= kOverdueMs) ++landings[*landing].second_chances;
+    }
   }
   chunk.in_hand = true;
   chunk.lost = delay >= kOverdueMs;
