@@ -409,6 +409,10 @@ std::int64_t FieldDay::BoxOpenSince(std::int64_t since) const {
 // After every tick: no slot whose notice the console has read waits too long
 // for its read.
 void FieldDay::WatchNotifiedSlots() {
+  // A slot the console has emptied has been judged, even when the end of its
+  // answer was lost and the console took the line the modem left silent.
+  std::erase_if(desk_.line.awaiting,
+                [&](const auto& waiting) { return desk_.modem.slots.count(waiting.first) == 0; });
   for (const auto& [slot, since] : desk_.line.awaiting) {
     const std::int64_t waited = Now() - since - BoxOpenSince(since);
     longest_wait_ = std::max(longest_wait_, waited);
