@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "monitor/main_cycle.h"
+#include "monitor/save_settings.h"
 #include "monitor/timer3_timer.h"
 #include "tests/support/fakes.h"
 
@@ -28,6 +29,23 @@ void SixteenRowsChanging(benchmark::State& state) {
   }
 }
 BENCHMARK(SixteenRowsChanging);
+
+// The pass right after "Запись установок", which reads every table it saves and
+// changes no cell: it should cost what an idle pass costs.
+void PassAfterSave(benchmark::State& state) {
+  testing_support::FakePorts fakes;
+  monitor::Station st{fakes.Ports()};
+  monitor::Timer3Timer(st);
+  for (auto _ : state) {
+    state.PauseTiming();
+    monitor::ToolButton7Click(st);
+    fakes.dialogs.boxes.clear();
+    state.ResumeTiming();
+    monitor::RunMainCycle(st);
+  }
+}
+// Each save writes six files, which the timing leaves out: a fixed count keeps the run short.
+BENCHMARK(PassAfterSave)->Iterations(500);
 
 }  // namespace
 

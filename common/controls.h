@@ -40,9 +40,10 @@ class WriteCount {
   std::uint64_t count_ = 0;
 };
 
-// A grid of text cells, addressed as Cells(column, row) from 0. Readers go
-// through a const grid; the writable Cells counts a write, so that the window
-// compares the cells only of a grid written since it last showed them.
+// A grid of text cells, addressed by column and row from 0. Read reads a cell;
+// Cells hands out a cell to write and counts a write, so that the window compares
+// the cells only of a grid written since it last showed them, and the main cycle
+// looks for new statuses only in a signal table written since its last pass.
 struct TStringGrid {
   int ColCount = 0;
   int RowCount = 0;
@@ -57,11 +58,12 @@ struct TStringGrid {
   // Empty cells, as many as the shape holds.
   TStringGrid(int cols, int rows, int fixed_cols, int fixed_rows, std::vector<int> widths);
 
+  const std::string& Read(int col, int row) const { return cells_[Index(col, row)]; }
+  // Counts a write whether or not the text changes: never use it only to read.
   std::string& Cells(int col, int row) {
     writes_.Add();
     return cells_[Index(col, row)];
   }
-  const std::string& Cells(int col, int row) const { return cells_[Index(col, row)]; }
   // Writes a cell only when its text differs: a grid given what it already holds
   // stays unwritten.
   void SetCell(int col, int row, std::string_view text) {

@@ -46,13 +46,13 @@ void ToolButton2Click(Desk& d) {
   ReadSettingsFile(d);
   const TStringGrid& grid = d.form.StringGrid1;
   for (int k = 1; k <= kMarkers; ++k) {
-    const std::int32_t x = common::StrToInt(grid.Cells(1, k));
-    const std::int32_t y = common::StrToInt(grid.Cells(2, k));
+    const std::int32_t x = common::StrToInt(grid.Read(1, k));
+    const std::int32_t y = common::StrToInt(grid.Read(2, k));
     PlaceMarker(d, MarkerIndex(k), x, y);
   }
   d.form.Edit1.Text = "1";
-  d.form.Edit2.Text = grid.Cells(1, 1);
-  d.form.Edit3.Text = grid.Cells(2, 1);
+  d.form.Edit2.Text = grid.Read(1, 1);
+  d.form.Edit3.Text = grid.Read(2, 1);
 }
 
 }  // namespace designer

@@ -48,8 +48,8 @@ bool StepUpDown(TUpDown& spinner, TEdit& edit, SpinButton button) {
 void UpDown1Click(Desk& d) {
   const std::int32_t n = common::StrToInt(d.form.Edit1.Text);
   if (!IsMarkerNumber(n)) return;  // no marker row; the spinner keeps Edit1 within 1..16
-  d.form.Edit2.Text = d.form.StringGrid1.Cells(1, n);
-  d.form.Edit3.Text = d.form.StringGrid1.Cells(2, n);
+  d.form.Edit2.Text = d.form.StringGrid1.Read(1, n);
+  d.form.Edit3.Text = d.form.StringGrid1.Read(2, n);
   const std::int32_t x = common::StrToInt(d.form.Edit2.Text);
   const std::int32_t y = common::StrToInt(d.form.Edit3.Text);
   PlaceMarker(d, MarkerIndex(n), x, y);

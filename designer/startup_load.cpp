@@ -43,8 +43,8 @@ void ReadWorkingSettings(Desk& d) {
     const std::size_t first = 2 * static_cast<std::size_t>(k - 1);
     grid.Cells(1, k) = CoordinateText(file, first);
     grid.Cells(2, k) = CoordinateText(file, first + 1);
-    d.state.MarkerX[static_cast<std::size_t>(k)] = common::StrToInt(grid.Cells(1, k));
-    d.state.MarkerY[static_cast<std::size_t>(k)] = common::StrToInt(grid.Cells(2, k));
+    d.state.MarkerX[static_cast<std::size_t>(k)] = common::StrToInt(grid.Read(1, k));
+    d.state.MarkerY[static_cast<std::size_t>(k)] = common::StrToInt(grid.Read(2, k));
   }
 }
 
@@ -62,8 +62,8 @@ void LoadStartUpSettings(Desk& d) {
   ReadWorkingSettings(d);
   PlaceLoadedMarkers(d);
   ShowMarkers(d);
-  d.form.Edit2.Text = d.form.StringGrid1.Cells(1, 1);
-  d.form.Edit3.Text = d.form.StringGrid1.Cells(2, 1);
+  d.form.Edit2.Text = d.form.StringGrid1.Read(1, 1);
+  d.form.Edit3.Text = d.form.StringGrid1.Read(2, 1);
   d.state.SettingsLoaded = true;
 }
 

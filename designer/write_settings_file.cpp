@@ -14,8 +14,8 @@ void WriteSettingsFile(Desk& d) {
   if (!chosen) return;
   std::vector<std::string> lines;
   for (int k = 1; k <= kMarkers; ++k) {
-    lines.push_back(d.form.StringGrid1.Cells(1, k));
-    lines.push_back(d.form.StringGrid1.Cells(2, k));
+    lines.push_back(d.form.StringGrid1.Read(1, k));
+    lines.push_back(d.form.StringGrid1.Read(2, k));
   }
   // Written through a temporary file, so a failed write leaves an old file whole.
   common::WriteLineFile(d.File(*chosen), lines);

@@ -21,8 +21,7 @@ void AcceptSmsReport(monitor::Station& st, LinkState& link, const std::string& s
   auto& s = st.state;
   s.RxGsm.Channel = 0;
   for (int row = monitor::kChannels; row >= 1; --row) {
-    if (std::as_const(st.form.StringGrid3).Cells(monitor::kPhoneColumn, row) == sender)
-      s.RxGsm.Channel = row;
+    if (st.form.StringGrid3.Read(monitor::kPhoneColumn, row) == sender) s.RxGsm.Channel = row;
   }
   const auto c = static_cast<std::size_t>(s.RxGsm.Channel);
   s.LinkAge[c] = 0;

@@ -23,7 +23,7 @@ void DemonstrationStep(Station& st) {
   if (st.core.PlanChannel == kDemoChannel) {
     for (int s = 1; s <= kSignalsPerChannel; ++s)
       st.form.StringGrid2.Cells(kStatusColumn, s) =
-          st.form.StringGrid1.Cells(kStatusColumn, SignalRow(kDemoChannel, s));
+          st.form.StringGrid1.Read(kStatusColumn, SignalRow(kDemoChannel, s));
   }
 }
 

@@ -20,7 +20,7 @@ constexpr int kLastRedSignal = 12;
 void ShowChannelSignals(Station& st, int channel) {
   for (int s = 1; s <= kSignalsPerChannel; ++s) {
     const int r = SignalRow(channel, s);
-    const bool lit = !std::as_const(st.form.StringGrid1).Cells(kStatusColumn, r).empty();
+    const bool lit = !st.form.StringGrid1.Read(kStatusColumn, r).empty();
     st.form.Shape[r].Brush = !lit ? clBtnFace : s <= kLastRedSignal ? clRed : clGreen;
   }
   st.core.ShownStamp[channel] = st.core.ChannelStamp[channel];

@@ -118,7 +118,7 @@ void FillPlanGridDescriptions(Station& st) {
   if (st.core.PlanShown) return;
   for (int s = 1; s <= kSignalsPerChannel; ++s)
     st.form.StringGrid2.Cells(kDescriptionColumn, s) =
-        st.form.StringGrid1.Cells(kDescriptionColumn, s);
+        st.form.StringGrid1.Read(kDescriptionColumn, s);
 }
 
 void LoadObjectNames(Station& st) {
@@ -171,7 +171,7 @@ void CheckLowBalance(Station& st) {
   int low_channel = 0;
   double low_balance = 0;
   for (int c = kChannels; c >= 1; --c) {
-    std::string text = std::as_const(st.form.StringGrid3).Cells(kBalanceColumn, c);
+    std::string text = st.form.StringGrid3.Read(kBalanceColumn, c);
     if (text.empty()) text = kDefaultBalance;
     const double balance = common::StrToFloat(text);
     if (balance < kLowBalance) {

@@ -25,7 +25,7 @@ void TakeStatusSnapshot(Station& st) {
   if (core.CurStatusTakenAt == signals.Writes()) return;
   core.CurStatusTakenAt = signals.Writes();
   for (int r = 1; r <= kSignalRows; ++r) {
-    std::string status = common::FirstChars(signals.Cells(kStatusColumn, r), 3);
+    std::string status = common::FirstChars(signals.Read(kStatusColumn, r), 3);
     if (status == core.CurStatus[r]) continue;
     core.CurStatus[r] = std::move(status);
     core.StatusChangesHandled = false;

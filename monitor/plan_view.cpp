@@ -59,12 +59,12 @@ void ShowObjectPlan(Station& st, int channel) {
   st.core.PlanShown = true;
   st.form.Timer4.Enabled = true;
   st.form.StringGrid2.Cells(kDescriptionColumn, 0) =
-      st.form.StringGrid3.Cells(kObjectNameColumn, channel);
+      st.form.StringGrid3.Read(kObjectNameColumn, channel);
   for (int r = 1; r <= kSignalsPerChannel; ++r) {
     st.form.StringGrid2.Cells(kDescriptionColumn, r) =
-        st.form.StringGrid1.Cells(kDescriptionColumn, SignalRow(channel, r));
+        st.form.StringGrid1.Read(kDescriptionColumn, SignalRow(channel, r));
     st.form.StringGrid2.Cells(kStatusColumn, r) =
-        st.form.StringGrid1.Cells(kStatusColumn, SignalRow(channel, r));
+        st.form.StringGrid1.Read(kStatusColumn, SignalRow(channel, r));
   }
 }
 

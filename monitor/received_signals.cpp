@@ -24,8 +24,7 @@ void ApplySet(Station& st, ReceivedSignals& set) {
   st.core.ChannelStamp[c] = set.Word;
   if (st.core.PlanChannel == c) {
     for (int s = 1; s <= kSignalsPerChannel; ++s) {
-      st.form.StringGrid2.SetCell(kStatusColumn, s,
-                                  std::as_const(signals).Cells(kStatusColumn, SignalRow(c, s)));
+      st.form.StringGrid2.SetCell(kStatusColumn, s, signals.Read(kStatusColumn, SignalRow(c, s)));
     }
   }
 }

@@ -21,8 +21,8 @@ void Write(Station& st, const char* name, const std::vector<std::string>& lines)
 void SaveSignalTable(Station& st) {
   std::vector<std::string> lines;
   for (int r = 1; r <= kSignalRows; ++r) {
-    lines.push_back(st.form.StringGrid1.Cells(kAddressColumn, r));
-    lines.push_back(st.form.StringGrid1.Cells(kDescriptionColumn, r));
+    lines.push_back(st.form.StringGrid1.Read(kAddressColumn, r));
+    lines.push_back(st.form.StringGrid1.Read(kDescriptionColumn, r));
   }
   Write(st, kSignalTableFile, lines);
 }
@@ -31,7 +31,7 @@ void SavePhoneFiles(Station& st) {
   if (!PhoneSet(st.form.Edit19.Text)) st.form.Edit19.Text.clear();
   Write(st, kSupportPhonesFile, {st.form.Edit19.Text, st.form.Edit2.Text});
   for (int k = 1; k <= kChannels; ++k) {
-    st.state.ChannelPhone[k] = st.form.StringGrid3.Cells(kPhoneColumn, k);
+    st.state.ChannelPhone[k] = st.form.StringGrid3.Read(kPhoneColumn, k);
   }
   std::vector<std::string> lines;
   for (int k = 1; k <= kChannels; ++k) {
@@ -45,7 +45,7 @@ void SavePhoneFiles(Station& st) {
 void SaveObjectNames(Station& st) {
   std::vector<std::string> lines;
   for (int c = 1; c <= kChannels; ++c)
-    lines.push_back(st.form.StringGrid3.Cells(kObjectNameColumn, c));
+    lines.push_back(st.form.StringGrid3.Read(kObjectNameColumn, c));
   Write(st, kObjectNamesFile, lines);
   ShowChannelCaptions(st);
 }
@@ -53,7 +53,7 @@ void SaveObjectNames(Station& st) {
 void SaveOperatorList(Station& st) {
   st.form.ComboBox1.Items.clear();
   std::vector<std::string> names;
-  for (int k = 1; k <= kOperators; ++k) names.push_back(st.form.StringGrid4.Cells(0, k));
+  for (int k = 1; k <= kOperators; ++k) names.push_back(st.form.StringGrid4.Read(0, k));
   Write(st, kOperatorListFile, names);
   st.form.ComboBox1.Items = names;
 }
@@ -95,8 +95,7 @@ void ToolButton7Click(Station& st) {
 
 void SaveBalances(Station& st) {
   std::vector<std::string> lines;
-  for (int c = 1; c <= kChannels; ++c)
-    lines.push_back(st.form.StringGrid3.Cells(kBalanceColumn, c));
+  for (int c = 1; c <= kChannels; ++c) lines.push_back(st.form.StringGrid3.Read(kBalanceColumn, c));
   lines.push_back(st.form.Edit1.Text);
   Write(st, kBalancesFile, lines);
 }

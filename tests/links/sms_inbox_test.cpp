@@ -281,9 +281,9 @@ TEST_F(SmsScenario, SmsNoticeToReadBackToScreenAndDelete) {
   Arrive(ReadBack("+79123456707", "Obj 7.10000000000000012"));
   monitor::Timer3Timer(st);  // the next main-cycle pass
   const auto& signals = st.form.StringGrid1;
-  EXPECT_EQ(signals.Cells(2, monitor::SignalRow(7, 1)), "Вкл");
-  EXPECT_EQ(signals.Cells(2, monitor::SignalRow(7, 2)), "");
-  EXPECT_EQ(signals.Cells(2, monitor::SignalRow(7, 16)), "Вкл");
+  EXPECT_EQ(signals.Read(2, monitor::SignalRow(7, 1)), "Вкл");
+  EXPECT_EQ(signals.Read(2, monitor::SignalRow(7, 2)), "");
+  EXPECT_EQ(signals.Read(2, monitor::SignalRow(7, 16)), "Вкл");
   EXPECT_EQ(st.core.ChannelStamp[7], 0x8001);
   EXPECT_FALSE(st.state.RxGsm.NewData);
   EXPECT_EQ(st.form.StringGrid3.Cells(3, 7), "98");

@@ -30,7 +30,7 @@ struct CycleTest : ::testing::Test {
   std::string Archive() const {
     return common::Cp1251ToUtf8(fakes.folder.Read(st.core.ArchiveFileName));
   }
-  std::string Journal(int col, int row) const { return st.form.StringGrid7.Cells(col, row); }
+  std::string Journal(int col, int row) const { return st.form.StringGrid7.Read(col, row); }
   std::string& Status(int row) { return st.form.StringGrid1.Cells(2, row); }
 };
 

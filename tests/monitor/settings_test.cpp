@@ -38,23 +38,23 @@ struct SettingsTest : ::testing::Test {
 TEST_F(SettingsTest, EmptyFolderGivesTheDefaultTables) {
   Load();
   const auto& objects = st.form.StringGrid3;
-  EXPECT_EQ(objects.Cells(1, 1), " ЦТП 1");
-  EXPECT_EQ(objects.Cells(1, 16), " ЦТП 16");
+  EXPECT_EQ(objects.Read(1, 1), " ЦТП 1");
+  EXPECT_EQ(objects.Read(1, 16), " ЦТП 16");
   for (int c = 1; c <= 16; ++c) {
-    EXPECT_EQ(objects.Cells(0, c), std::to_string(c));
-    EXPECT_EQ(objects.Cells(2, c), c <= 4 ? "RS485" : "") << c;
-    EXPECT_EQ(objects.Cells(3, c), "10000") << c;
-    EXPECT_EQ(st.form.GroupBox[c].Caption, objects.Cells(1, c));
+    EXPECT_EQ(objects.Read(0, c), std::to_string(c));
+    EXPECT_EQ(objects.Read(2, c), c <= 4 ? "RS485" : "") << c;
+    EXPECT_EQ(objects.Read(3, c), "10000") << c;
+    EXPECT_EQ(st.form.GroupBox[c].Caption, objects.Read(1, c));
   }
   const auto& signals = st.form.StringGrid1;
-  EXPECT_EQ(signals.Cells(0, 1), "01_01");
-  EXPECT_EQ(signals.Cells(1, 1), "0");
-  EXPECT_EQ(signals.Cells(0, 17), "02_01");
-  EXPECT_EQ(signals.Cells(1, 17), "16");
-  EXPECT_EQ(signals.Cells(0, 256), "16_16");
-  EXPECT_EQ(signals.Cells(1, 256), "255");
-  EXPECT_EQ(signals.Cells(1, 0), "Описание сигналов");
-  EXPECT_EQ(signals.Cells(3, 0), "Время");
+  EXPECT_EQ(signals.Read(0, 1), "01_01");
+  EXPECT_EQ(signals.Read(1, 1), "0");
+  EXPECT_EQ(signals.Read(0, 17), "02_01");
+  EXPECT_EQ(signals.Read(1, 17), "16");
+  EXPECT_EQ(signals.Read(0, 256), "16_16");
+  EXPECT_EQ(signals.Read(1, 256), "255");
+  EXPECT_EQ(signals.Read(1, 0), "Описание сигналов");
+  EXPECT_EQ(signals.Read(3, 0), "Время");
   EXPECT_EQ(st.form.Edit1.Text, "190");
   EXPECT_EQ(st.form.Edit20.Text, "1");
   EXPECT_TRUE(st.form.Memo2.Lines.empty());
@@ -248,6 +248,22 @@ TEST_F(SettingsTest, SaveCommandRules) {
   EXPECT_EQ(std::count(tab1.begin(), tab1.end(), '\n'),
             512);  // 256 pairs: the 257th default pair is not written back
   EXPECT_FALSE(fakes.folder.Exists("paut.txt"));
+}
+
+// The save reads the tables it writes to their files: a save of what the cells
+// already hold writes no cell, so the main cycle's next pass does not look for
+// new statuses and the window does not compare the tables again.
+TEST_F(SettingsTest, ASaveOfUnchangedTablesWritesNoCell) {
+  Load();
+  const monitor::ConsoleForm& f = st.form;
+  const auto writes = [&] {
+    return std::vector<std::uint64_t>{f.StringGrid1.Writes(), f.StringGrid2.Writes(),
+                                      f.StringGrid3.Writes(), f.StringGrid4.Writes(),
+                                      f.StringGrid7.Writes()};
+  };
+  const auto before = writes();
+  monitor::ToolButton7Click(st);
+  EXPECT_EQ(writes(), before);
 }
 
 TEST_F(SettingsTest, SaveStopsAtTheFailingFile) {
