@@ -105,7 +105,6 @@ void PollStep(monitor::Station& st, LinkState& link) {
   } else {
     poll.Rs485TxFrame = kIdleFrame;
   }
-  st.state.TxWrittenCount = 0;
   st.ports.rs485.Write(poll.Rs485TxFrame.data(), poll.Rs485TxFrame.size());
   std::string shown;
   for (std::size_t i = 1; i < kRs485FrameSize; ++i) {

@@ -29,8 +29,7 @@ struct CoreState {
   std::string ArchiveFileName;
   std::filesystem::path ArchivePath;  // the file named ArchiveFileName in the working folder
 
-  // The modem output buffer.
-  std::string PortName;
+  // The modem output buffer. No PortName: each serial line is named by its own settings.
   std::array<std::uint8_t, kModemTxBufferSize> ModemTxBuffer{};
 
   // The object plan and the demonstration.

@@ -14,7 +14,6 @@ bool HandOver(Station& st, const std::string& bytes) {
   auto& buffer = st.core.ModemTxBuffer;
   buffer.fill(0);
   std::copy(bytes.begin(), bytes.end(), buffer.begin());
-  st.state.TxWrittenCount = 0;
   const auto end = std::find(buffer.begin(), buffer.end(), std::uint8_t{0});
   return st.ports.modem.Write(buffer.data(), static_cast<std::size_t>(end - buffer.begin()));
 }
@@ -22,7 +21,6 @@ bool HandOver(Station& st, const std::string& bytes) {
 }  // namespace
 
 void OpenPorts(Station& st) {
-  st.core.PortName = "com1";
   st.state.PortOpen = true;
   st.form.Timer2.Enabled = true;
   st.ports.modem.Open();

@@ -10,8 +10,7 @@ namespace monitor {
 inline constexpr std::size_t kMaxModemCommand = 298;  // characters, before CR LF
 inline constexpr std::size_t kMaxModemText = 299;     // characters, the last one dropped
 
-// Records the modem port, marks the ports open, switches Timer2 on, and has the
-// transport open both lines.
+// Marks the ports open, switches Timer2 on, and has the transport open both lines.
 void OpenPorts(Station& st);
 
 // Puts one AT command line + CR LF into ModemTxBuffer and hands it to the modem line.

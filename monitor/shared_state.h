@@ -95,7 +95,7 @@ struct SharedState {
   PerChannel<std::string> ChannelPhone;  // phone of channel k; "RS485" for 1..4
 
   bool PortOpen = false;  // the ports have been opened (never closed again)
-  std::int32_t TxWrittenCount = 0;
+  // No TxWrittenCount: a message is handed to its line whole, and nothing reads a count.
 };
 
 }  // namespace monitor

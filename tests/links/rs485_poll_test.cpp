@@ -67,12 +67,10 @@ TEST_F(Rs485PollTest, RequestFramesCarryTheChannelsOutputCommands) {
   for (const Case& c : cases) {
     link.poll.PollAddress = static_cast<std::uint8_t>(c.address - 1);
     st.state.OutputCmd[c.address] = c.cmd;
-    st.state.TxWrittenCount = 9;
     EXPECT_EQ(Poll(), c.frame) << c.panel0;
     EXPECT_EQ(Bytes(link.poll.Rs485TxFrame.begin(), link.poll.Rs485TxFrame.end()), c.frame);
     EXPECT_EQ(link.poll.PollAddress, c.address);
     EXPECT_EQ(Panel(0), c.panel0);
-    EXPECT_EQ(st.state.TxWrittenCount, 0);
   }
 }
 
@@ -325,7 +323,6 @@ TEST_F(Rs485PollTest, StartOpensThePortsOnlyWhileTheyAreClosed) {
   fakes.dialogs.confirm_answers = {false};
   links::BitBtn20Click(st, link);  // opened before the operator is asked; Cancel keeps it
   EXPECT_TRUE(st.state.PortOpen);
-  EXPECT_EQ(st.core.PortName, "com1");
   EXPECT_EQ(fakes.rs485.open_calls, 1);
   EXPECT_TRUE(st.form.Timer2.Enabled);
 

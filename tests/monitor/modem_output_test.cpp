@@ -34,12 +34,10 @@ struct ModemOutputTest : ::testing::Test {
 };
 
 TEST_F(ModemOutputTest, CommandIsFramedWithCrLfAndHandedOver) {
-  st.state.TxWrittenCount = 7;
   monitor::SendModemCommand(st, "AT");
   EXPECT_EQ(Message(), (std::vector<int>{0x41, 0x54, 0x0D, 0x0A, 0x00}));
   EXPECT_TRUE(RestIsZero(4));
   EXPECT_EQ(fakes.modem.LastWrite(), "AT\r\n");
-  EXPECT_EQ(st.state.TxWrittenCount, 0);
   EXPECT_EQ(st.form.StatusBar1[3].Text, "-->M");
   EXPECT_EQ(st.form.StatusBar1[4].Text, "");
 }
@@ -111,7 +109,6 @@ TEST_F(ModemOutputTest, FirstSendOpensThePortsOnceAndTheTickDoesNotReopen) {
   st.form.Timer2.Enabled = false;
   monitor::SendModemCommand(st, "AT");
   EXPECT_TRUE(st.state.PortOpen);
-  EXPECT_EQ(st.core.PortName, "com1");
   EXPECT_TRUE(st.form.Timer2.Enabled);
   EXPECT_EQ(fakes.modem.open_calls, 1);
   EXPECT_EQ(fakes.rs485.open_calls, 1);
