@@ -215,4 +215,8 @@ std::optional<std::int32_t> DecimalInt32(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+std::string TwoDigits(int value) {
+  return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
 }  // namespace common

@@ -24,6 +24,9 @@ double StrToFloat(std::string_view text);
 // separator or a non-zero magnitude below 0.00001.
 std::string FloatToStr(double value);
 
+// At least two digits: "0" in front of 0..9, any other value as it is.
+std::string TwoDigits(int value);
+
 // An optional sign and decimal digits, nothing before or after them, within 32
 // bits; nothing for any other text.
 std::optional<std::int32_t> DecimalInt32(std::string_view text);

@@ -4,21 +4,15 @@
 #include <utility>
 
 #include "common/line_file.h"
+#include "common/numbers.h"
 #include "common/platform_error.h"
 #include "monitor/archive_lines.h"
 
 namespace monitor {
-namespace {
-
-std::string WithLeadingZero(int value) {
-  return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
-}
-
-}  // namespace
 
 std::string ArchiveFileNameFor(const common::DateTime& date) {
-  return std::to_string(date.year) + "_" + WithLeadingZero(date.month) + "_" +
-         WithLeadingZero(date.day) + ".txt";
+  return std::to_string(date.year) + "_" + common::TwoDigits(date.month) + "_" +
+         common::TwoDigits(date.day) + ".txt";
 }
 
 // The file's path is built anew only when its name has changed; whether the

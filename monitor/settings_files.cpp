@@ -2,22 +2,15 @@
 
 #include <string>
 
+#include "common/numbers.h"
 #include "monitor/numbering.h"
 
 namespace monitor {
-namespace {
-
-// "0" in front of 1..9; 10 and above unchanged.
-std::string TwoDigits(int value) {
-  return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
-}
-
-}  // namespace
 
 std::vector<std::string> DefaultSignalTable() {
   std::vector<std::string> lines;
   for (int n = 0; n <= 256; ++n) {
-    lines.push_back(TwoDigits(n / 16 + 1) + "_" + TwoDigits(n % 16 + 1));
+    lines.push_back(common::TwoDigits(n / 16 + 1) + "_" + common::TwoDigits(n % 16 + 1));
     lines.push_back(std::to_string(n));
   }
   return lines;
