@@ -20,11 +20,7 @@ void DemonstrationStep(Station& st) {
   cursor = cursor + 1 > kSignalsPerChannel ? 1 : cursor + 1;
   std::string& status = st.form.StringGrid1.Cells(kStatusColumn, SignalRow(kDemoChannel, cursor));
   status = status.empty() ? "Вкл" : "";
-  if (st.core.PlanChannel == kDemoChannel) {
-    for (int s = 1; s <= kSignalsPerChannel; ++s)
-      st.form.StringGrid2.Cells(kStatusColumn, s) =
-          st.form.StringGrid1.Read(kStatusColumn, SignalRow(kDemoChannel, s));
-  }
+  ShowPlanStatuses(st, kDemoChannel);
 }
 
 void N15Click(Station& st) {

@@ -6,8 +6,11 @@
 namespace monitor {
 namespace {
 
-TImage& Marker(Station& st, int k) {
-  return st.form.Image[MarkerImage(k)];
+void CopyPlanStatuses(Station& st, int channel) {
+  for (int s = 1; s <= kSignalsPerChannel; ++s) {
+    st.form.StringGrid2.SetCell(kStatusColumn, s,
+                                st.form.StringGrid1.Read(kStatusColumn, SignalRow(channel, s)));
+  }
 }
 
 void ReadMarkers(Station& st, int channel) {
@@ -28,6 +31,14 @@ void PlaceZoneMarkers(Station& st) {
 }
 
 }  // namespace
+
+TImage& Marker(Station& st, int k) {
+  return st.form.Image[MarkerImage(k)];
+}
+
+void ShowPlanStatuses(Station& st, int channel) {
+  if (st.core.PlanChannel == channel) CopyPlanStatuses(st, channel);
+}
 
 std::string PlanSettingsFileName(int channel) {
   return "pust" + std::to_string(channel) + ".txt";
@@ -58,14 +69,13 @@ void ShowObjectPlan(Station& st, int channel) {
   PlaceZoneMarkers(st);
   st.core.PlanShown = true;
   st.form.Timer4.Enabled = true;
-  st.form.StringGrid2.Cells(kDescriptionColumn, 0) =
-      st.form.StringGrid3.Read(kObjectNameColumn, channel);
-  for (int r = 1; r <= kSignalsPerChannel; ++r) {
-    st.form.StringGrid2.Cells(kDescriptionColumn, r) =
-        st.form.StringGrid1.Read(kDescriptionColumn, SignalRow(channel, r));
-    st.form.StringGrid2.Cells(kStatusColumn, r) =
-        st.form.StringGrid1.Read(kStatusColumn, SignalRow(channel, r));
+  TStringGrid& plan = st.form.StringGrid2;
+  plan.SetCell(kDescriptionColumn, 0, st.form.StringGrid3.Read(kObjectNameColumn, channel));
+  for (int s = 1; s <= kSignalsPerChannel; ++s) {
+    plan.SetCell(kDescriptionColumn, s,
+                 st.form.StringGrid1.Read(kDescriptionColumn, SignalRow(channel, s)));
   }
+  CopyPlanStatuses(st, channel);
 }
 
 void ChannelButtonClick(Station& st, int channel) {

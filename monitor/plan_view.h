@@ -12,6 +12,14 @@ namespace monitor {
 std::string PlanSettingsFileName(int channel);
 std::string PlanPictureFileName(int channel);
 
+// Zone marker k (1..16) of the plan, the image of signal k.
+TImage& Marker(Station& st, int k);
+
+// Copies the statuses of the channel's signals from the signal table into the
+// plan grid, when the plan shows that channel. A status that is already there
+// leaves the grid unwritten.
+void ShowPlanStatuses(Station& st, int channel);
+
 // Loads "fon" + c + ".bmp" into the plan picture when the file exists; otherwise the
 // picture shown stays.
 void LoadPlanPicture(Station& st, int channel);

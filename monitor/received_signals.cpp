@@ -1,8 +1,7 @@
 #include "monitor/received_signals.h"
 
-#include <utility>
-
 #include "common/clock.h"
+#include "monitor/plan_view.h"
 
 namespace monitor {
 namespace {
@@ -22,11 +21,7 @@ void ApplySet(Station& st, ReceivedSignals& set) {
     }
   }
   st.core.ChannelStamp[c] = set.Word;
-  if (st.core.PlanChannel == c) {
-    for (int s = 1; s <= kSignalsPerChannel; ++s) {
-      st.form.StringGrid2.SetCell(kStatusColumn, s, signals.Read(kStatusColumn, SignalRow(c, s)));
-    }
-  }
+  ShowPlanStatuses(st, c);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "monitor/timer4_timer.h"
 
 #include "monitor/demonstration.h"
+#include "monitor/plan_view.h"
 
 namespace monitor {
 namespace {
 
 constexpr std::int32_t kTicksPerDemoStep = 6;
-
-TImage& Marker(Station& st, int k) {
-  return st.form.Image[MarkerImage(k)];
-}
 
 // The markers follow the plan grid's status column, not the signal table.
 bool SignalShownOn(const Station& st, int k) {
