@@ -9,7 +9,6 @@
 #include "monitor/daily_archive.h"
 #include "monitor/journal.h"
 #include "monitor/object_table.h"
-#include "monitor/phone_number.h"
 #include "monitor/settings_files.h"
 #include "monitor/startup_files.h"
 
@@ -23,17 +22,19 @@ constexpr double kLowBalance = 1000;
 
 // Writes a settings file's default content when the file is missing. A pipe or a
 // device in its place is not missing: its read fails, and it stays as it is.
-void CreateIfMissing(Station& st, const char* name, const std::vector<std::string>& defaults) {
-  const auto path = st.File(name);
-  if (!common::NonFolderExists(path)) common::WriteLineFile(path, defaults);
+template <typename File>
+void CreateIfMissing(Station& st) {
+  const auto path = st.File(File::kName);
+  if (!common::NonFolderExists(path)) common::WriteLineFile(path, File::Defaults());
 }
 
-// The first lines of a settings file: only those that its table uses are read.
+// The first lines of a settings file: only those that its codec takes are read.
 // Until a read takes the file in whole, no save writes over it.
-LineFile Read(Station& st, const char* name, std::size_t lines) {
-  st.faults.files_not_taken_in.insert(name);
-  LineFile file = common::ReadLineFile(st.File(name), lines);
-  if (!file.cut_line) st.faults.files_not_taken_in.erase(name);
+template <typename File>
+LineFile Read(Station& st) {
+  st.faults.files_not_taken_in.insert(File::kName);
+  LineFile file = common::ReadLineFile(st.File(File::kName), File::kLines);
+  if (!file.cut_line) st.faults.files_not_taken_in.erase(File::kName);
   return file;
 }
 
@@ -53,17 +54,17 @@ void LoadPollPause(Station& st) {
     st.faults.files_not_taken_in.erase(kPollPauseFile);
     return;
   }
-  const LineFile file = Read(st, kPollPauseFile, 1);
-  st.form.Edit20.Text = file.Line(0);
+  const LineFile file = Read<PollPauseFile>(st);
+  st.form.Edit20.Text = PollPauseFile::Parse(file);
   RefuseIfCut(file, kPollPauseFile);
 }
 
 void LoadHelp(Station& st) {
   const auto path = st.File(kHelpFile);
   if (common::NonFolderExists(path)) {
-    st.form.Memo2.Lines = common::ReadLineFile(path, common::kAllLines).lines;
+    st.form.Memo2.Lines = HelpFile::Parse(common::ReadLineFile(path, HelpFile::kLines));
   } else {
-    common::WriteLineFile(path, DefaultHelp());
+    common::WriteLineFile(path, HelpFile::Defaults());
   }
 }
 
@@ -74,32 +75,34 @@ void ClearStatusSnapshots(Station& st) {
 }
 
 void LoadChannelPhones(Station& st) {
-  CreateIfMissing(st, kChannelPhonesFile, DefaultChannelPhones());
-  const LineFile file = Read(st, kChannelPhonesFile, 32);
-  for (int k = 1; k <= kChannels; ++k) st.state.ChannelPhone[k] = file.Line(2 * k - 1);
+  CreateIfMissing<ChannelPhonesFile>(st);
+  const LineFile file = Read<ChannelPhonesFile>(st);
+  st.state.ChannelPhone = ChannelPhonesFile::Parse(file);
   ShowChannelPhones(st);
   RefuseIfCut(file, kChannelPhonesFile);
 }
 
 void LoadSupportPhones(Station& st) {
-  CreateIfMissing(st, kSupportPhonesFile, DefaultSupportPhones());
-  const LineFile file = Read(st, kSupportPhonesFile, 2);
-  if (PhoneSet(file.Line(0))) st.form.Edit19.Text = file.Line(0);
-  if (file.Has(1) && PhoneSet(file.Line(1))) st.form.Edit2.Text = file.Line(1);
+  CreateIfMissing<SupportPhonesFile>(st);
+  const LineFile file = Read<SupportPhonesFile>(st);
+  const SupportPhonesFile::Value phones = SupportPhonesFile::Parse(file);
+  if (!phones.phone2.empty()) st.form.Edit19.Text = phones.phone2;
+  if (!phones.phone1.empty()) st.form.Edit2.Text = phones.phone1;
   RefuseIfCut(file, kSupportPhonesFile);
 }
 
 void LoadSignalTable(Station& st) {
-  CreateIfMissing(st, kSignalTableFile, DefaultSignalTable());
+  CreateIfMissing<SignalTableFile>(st);
   TStringGrid& grid = st.form.StringGrid1;
   grid.Cells(kAddressColumn, 0) = "№";
   grid.Cells(kDescriptionColumn, 0) = "Описание сигналов";
   grid.Cells(kStatusColumn, 0) = "";
   grid.Cells(kTimeColumn, 0) = "Время";
-  const LineFile file = Read(st, kSignalTableFile, 2 * kSignalRows);
+  const LineFile file = Read<SignalTableFile>(st);
+  const SignalTableFile::Value rows = SignalTableFile::Parse(file);
   for (int r = 1; r <= kSignalRows; ++r) {
-    grid.Cells(kAddressColumn, r) = file.Line(2 * r - 2);
-    grid.Cells(kDescriptionColumn, r) = file.Line(2 * r - 1);
+    grid.Cells(kAddressColumn, r) = rows[r].address;
+    grid.Cells(kDescriptionColumn, r) = rows[r].description;
   }
   RefuseIfCut(file, kSignalTableFile);
 }
@@ -122,16 +125,17 @@ void FillPlanGridDescriptions(Station& st) {
 }
 
 void LoadObjectNames(Station& st) {
-  CreateIfMissing(st, kObjectNamesFile, DefaultObjectNames());
+  CreateIfMissing<ObjectNamesFile>(st);
   TStringGrid& objects = st.form.StringGrid3;
   objects.Cells(kNumberColumn, 0) = "№";
   objects.Cells(kObjectNameColumn, 0) = "  Название ";
   objects.Cells(kPhoneColumn, 0) = "Номер тел.";
   objects.Cells(kBalanceColumn, 0) = "Баланс";
   FillPlanGridFrame(st);
-  const LineFile file = Read(st, kObjectNamesFile, kChannels);
+  const LineFile file = Read<ObjectNamesFile>(st);
+  const ObjectNamesFile::Value names = ObjectNamesFile::Parse(file);
   for (int c = 1; c <= kChannels; ++c) {
-    objects.Cells(kObjectNameColumn, c) = file.Line(c - 1);
+    objects.Cells(kObjectNameColumn, c) = names[c];
     objects.Cells(kNumberColumn, c) = std::to_string(c);
   }
   ShowChannelCaptions(st);
@@ -141,26 +145,27 @@ void LoadObjectNames(Station& st) {
 // The list is emptied first so that a start-up repeated after an error does not
 // list every operator twice.
 void LoadOperatorList(Station& st) {
-  CreateIfMissing(st, kOperatorListFile, DefaultOperatorList());
+  CreateIfMissing<OperatorListFile>(st);
   TStringGrid& grid = st.form.StringGrid4;
   grid.Cells(0, 0) = "             Список операторов";
-  const LineFile file = Read(st, kOperatorListFile, kOperators);
+  const LineFile file = Read<OperatorListFile>(st);
+  const OperatorListFile::Value names = OperatorListFile::Parse(file);
   st.form.ComboBox1.Items.clear();
   for (int k = 1; k <= kOperators; ++k) {
-    grid.Cells(0, k) = file.Line(k - 1);
-    st.form.ComboBox1.Items.push_back(file.Line(k - 1));
+    grid.Cells(0, k) = names[k];
+    st.form.ComboBox1.Items.push_back(names[k]);
   }
   RefuseIfCut(file, kOperatorListFile);
 }
 
 void LoadBalances(Station& st) {
-  CreateIfMissing(st, kBalancesFile, DefaultBalances());
+  CreateIfMissing<BalancesFile>(st);
   FillPlanGridDescriptions(st);
-  const LineFile file = Read(st, kBalancesFile, kChannels + 1);
+  const LineFile file = Read<BalancesFile>(st);
+  const BalancesFile::Value value = BalancesFile::Parse(file);
   for (int c = 1; c <= kChannels; ++c)
-    st.form.StringGrid3.Cells(kBalanceColumn, c) = file.Line(c - 1);
-  const std::string price = file.Line(kChannels);
-  st.form.Edit1.Text = price.empty() ? kDefaultSmsPrice : price;
+    st.form.StringGrid3.Cells(kBalanceColumn, c) = value.balances[c];
+  st.form.Edit1.Text = value.price;
   RefuseIfCut(file, kBalancesFile);
 }
 

@@ -14,48 +14,45 @@ namespace {
 
 // A file whose lines the console could not all take in is left as it is:
 // writing the cells over it would lose what they do not hold.
-void Write(Station& st, const char* name, const std::vector<std::string>& lines) {
-  if (SettingsFileTakenIn(st, name)) common::WriteLineFile(st.File(name), lines);
+template <typename File>
+void Write(Station& st, const typename File::Value& value) {
+  if (SettingsFileTakenIn(st, File::kName))
+    common::WriteLineFile(st.File(File::kName), File::Format(value));
 }
 
 void SaveSignalTable(Station& st) {
-  std::vector<std::string> lines;
+  SignalTableFile::Value rows;
   for (int r = 1; r <= kSignalRows; ++r) {
-    lines.push_back(st.form.StringGrid1.Read(kAddressColumn, r));
-    lines.push_back(st.form.StringGrid1.Read(kDescriptionColumn, r));
+    rows[r] = {st.form.StringGrid1.Read(kAddressColumn, r),
+               st.form.StringGrid1.Read(kDescriptionColumn, r)};
   }
-  Write(st, kSignalTableFile, lines);
+  Write<SignalTableFile>(st, rows);
 }
 
 void SavePhoneFiles(Station& st) {
-  if (!PhoneSet(st.form.Edit19.Text)) st.form.Edit19.Text.clear();
-  Write(st, kSupportPhonesFile, {st.form.Edit19.Text, st.form.Edit2.Text});
+  TEdit& phone2 = st.form.Edit19;
+  if (!PhoneSet(phone2.Text)) phone2.Text.clear();
+  Write<SupportPhonesFile>(st, {.phone1 = st.form.Edit2.Text, .phone2 = phone2.Text});
   for (int k = 1; k <= kChannels; ++k) {
     st.state.ChannelPhone[k] = st.form.StringGrid3.Read(kPhoneColumn, k);
   }
-  std::vector<std::string> lines;
-  for (int k = 1; k <= kChannels; ++k) {
-    lines.push_back("1");
-    lines.push_back(st.state.ChannelPhone[k]);
-  }
-  Write(st, kChannelPhonesFile, lines);
+  Write<ChannelPhonesFile>(st, st.state.ChannelPhone);
   ShowChannelPhones(st);
 }
 
 void SaveObjectNames(Station& st) {
-  std::vector<std::string> lines;
-  for (int c = 1; c <= kChannels; ++c)
-    lines.push_back(st.form.StringGrid3.Read(kObjectNameColumn, c));
-  Write(st, kObjectNamesFile, lines);
+  ObjectNamesFile::Value names;
+  for (int c = 1; c <= kChannels; ++c) names[c] = st.form.StringGrid3.Read(kObjectNameColumn, c);
+  Write<ObjectNamesFile>(st, names);
   ShowChannelCaptions(st);
 }
 
 void SaveOperatorList(Station& st) {
   st.form.ComboBox1.Items.clear();
-  std::vector<std::string> names;
-  for (int k = 1; k <= kOperators; ++k) names.push_back(st.form.StringGrid4.Read(0, k));
-  Write(st, kOperatorListFile, names);
-  st.form.ComboBox1.Items = names;
+  OperatorListFile::Value names;
+  for (int k = 1; k <= kOperators; ++k) names[k] = st.form.StringGrid4.Read(0, k);
+  Write<OperatorListFile>(st, names);
+  for (int k = 1; k <= kOperators; ++k) st.form.ComboBox1.Items.push_back(names[k]);
 }
 
 // Names the files that the save command has left as they were, in one box.
@@ -94,14 +91,15 @@ void ToolButton7Click(Station& st) {
 }
 
 void SaveBalances(Station& st) {
-  std::vector<std::string> lines;
-  for (int c = 1; c <= kChannels; ++c) lines.push_back(st.form.StringGrid3.Read(kBalanceColumn, c));
-  lines.push_back(st.form.Edit1.Text);
-  Write(st, kBalancesFile, lines);
+  BalancesFile::Value value;
+  for (int c = 1; c <= kChannels; ++c)
+    value.balances[c] = st.form.StringGrid3.Read(kBalanceColumn, c);
+  value.price = st.form.Edit1.Text;
+  Write<BalancesFile>(st, value);
 }
 
 void SavePollPause(Station& st) {
-  Write(st, kPollPauseFile, {st.form.Edit20.Text});
+  Write<PollPauseFile>(st, st.form.Edit20.Text);
 }
 
 }  // namespace monitor

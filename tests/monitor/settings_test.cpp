@@ -1,6 +1,7 @@
 #include "monitor/charge_sms_cost.h"
 #include "monitor/load_settings.h"
 #include "monitor/save_settings.h"
+#include "monitor/settings_files.h"
 #include "monitor/siren_switch.h"
 #include "monitor/startup_files.h"
 
@@ -264,6 +265,53 @@ TEST_F(SettingsTest, ASaveOfUnchangedTablesWritesNoCell) {
   const auto before = writes();
   monitor::ToolButton7Click(st);
   EXPECT_EQ(writes(), before);
+}
+
+// Each file's codec reads back what it writes, byte for byte.
+template <typename File>
+std::string RoundTrip(const std::string& bytes) {
+  return common::JoinLines(File::Format(File::Parse(common::SplitLines(bytes))));
+}
+
+TEST(SettingsFileCodecs, EveryFileRoundTripsByteForByte) {
+  std::vector<std::string> tab1, tab3, tab5, phones;
+  for (int r = 1; r <= 256; ++r) {
+    tab1.push_back(" Адрес_" + std::to_string(r));
+    tab1.push_back(r == 9 ? "" : "Дверь котельной №" + std::to_string(r) + " «ёЁ» ");
+  }
+  for (int c = 1; c <= 16; ++c) {
+    tab3.push_back(c == 4 ? "" : "Котельная " + std::to_string(c));
+    tab5.push_back(c == 2 ? "1500,25" : c == 3 ? "" : "-30");
+    phones.push_back("1");
+    phones.push_back(c <= 4 ? "RS485" : c == 8 ? "" : "91600000" + std::to_string(10 + c));
+  }
+  tab5.push_back("180,5");
+  struct Case {
+    const char* file;
+    std::string (*round_trip)(const std::string&);
+    std::vector<std::string> lines;
+  };
+  using namespace monitor;
+  const Case cases[] = {
+      {"tab1", RoundTrip<SignalTableFile>, tab1},
+      {"tab3", RoundTrip<ObjectNamesFile>, tab3},
+      {"tab3 default", RoundTrip<ObjectNamesFile>, ObjectNamesFile::Defaults()},
+      {"tab4", RoundTrip<OperatorListFile>, {"Иванов", "", "Щукин", " Эйлер", "Юдин", "Ёлкин"}},
+      {"tab4 default", RoundTrip<OperatorListFile>, OperatorListFile::Defaults()},
+      {"tab5", RoundTrip<BalancesFile>, tab5},
+      {"tab5 default", RoundTrip<BalancesFile>, BalancesFile::Defaults()},
+      {"telefon", RoundTrip<ChannelPhonesFile>, phones},
+      {"telefona", RoundTrip<SupportPhonesFile>, {"9111111111", "9222222222"}},
+      {"telefona, phone 2 only", RoundTrip<SupportPhonesFile>, {"9111111111", ""}},
+      {"telefona, phone 1 only", RoundTrip<SupportPhonesFile>, {"", "абвгдежзик"}},
+      {"paut", RoundTrip<PollPauseFile>, {"3"}},
+      {"help", RoundTrip<HelpFile>, {"Справка", "", " строка с пробелами "}},
+      {"help default", RoundTrip<HelpFile>, HelpFile::Defaults()},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = Lines(c.lines);
+    EXPECT_EQ(c.round_trip(bytes), bytes) << c.file;
+  }
 }
 
 TEST_F(SettingsTest, SaveStopsAtTheFailingFile) {
