@@ -52,7 +52,7 @@ void ServePhone(monitor::Station& st, LinkState& link, const SupportPhone& suppo
   }
   if (s.SmsSendProgress != support.text_step) return;
   ReleaseAlarmText(st, link, support, phone);
-  if (support.number == 2 || !monitor::PhoneSet(st.form.Edit19.Text)) {
+  if (support.number == 2 || !monitor::PhoneSet(st.form.SupportPhone2().Text)) {
     monitor::ClearSmsMarks(st.form);
     s.SmsAlarmText.clear();
     link.sms.alarm.AlarmTextSentSize = 0;
@@ -93,7 +93,8 @@ void RunAlarmSchedule(monitor::Station& st, LinkState& link) {
     ServeModem(st, link);
     return;
   }
-  const std::array<std::string, 3> phones = {"", st.form.Edit2.Text, st.form.Edit19.Text};
+  const std::array<std::string, 3> phones = {"", st.form.SupportPhone1().Text,
+                                             st.form.SupportPhone2().Text};
   if (++s.SmsSendProgress == 1) link.sms.alarm = {};  // a run starts
   for (const SupportPhone& support : kSupportPhones) {
     const std::string& phone = phones[static_cast<std::size_t>(support.number)];

@@ -125,6 +125,13 @@ struct ConsoleForm {
 
   std::string OpenDialog1Filter;
 
+  // The support phones by their role: phone 1 is Edit2, the left field, and phone 2
+  // is Edit19, the right one. telefona.txt holds phone 2 first.
+  TEdit& SupportPhone1() { return Edit2; }
+  const TEdit& SupportPhone1() const { return Edit2; }
+  TEdit& SupportPhone2() { return Edit19; }
+  const TEdit& SupportPhone2() const { return Edit19; }
+
   // The menu entry of that name, or nullptr.
   TMenuItem* FindMenuItem(const std::string& name);
 

@@ -17,10 +17,14 @@ inline constexpr std::size_t kModemTxBufferSize = 301;
 
 struct CoreState {
   // The main cycle.
-  PerChannel<std::int32_t> ChannelStamp;  // last received word of channel c
-  PerChannel<std::int32_t> ShownStamp;    // the stamp last drawn on channel c
-  PerSignalRow<std::string> CurStatus;    // first 3 characters of row r's status, this pass
-  PerSignalRow<std::string> PrevStatus;   // the same at row r's last change
+  // Two things at once: channel c's redraw stamp, the last received word, which the
+  // indicators are redrawn from whenever it differs from ShownStamp; and, for
+  // channel 16 while the demonstration runs, the demonstration's step 1..16, the
+  // signal it switched last.
+  PerChannel<std::int32_t> ChannelStamp;
+  PerChannel<std::int32_t> ShownStamp;   // the stamp last drawn on channel c
+  PerSignalRow<std::string> CurStatus;   // first 3 characters of row r's status, this pass
+  PerSignalRow<std::string> PrevStatus;  // the same at row r's last change
   // The signal table's write count when CurStatus was taken from it; empty once
   // CurStatus has been cleared. While it holds, the table has no new status.
   std::optional<std::uint64_t> CurStatusTakenAt;

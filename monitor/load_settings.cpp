@@ -86,8 +86,8 @@ void LoadSupportPhones(Station& st) {
   CreateIfMissing<SupportPhonesFile>(st);
   const LineFile file = Read<SupportPhonesFile>(st);
   const SupportPhonesFile::Value phones = SupportPhonesFile::Parse(file);
-  if (!phones.phone2.empty()) st.form.Edit19.Text = phones.phone2;
-  if (!phones.phone1.empty()) st.form.Edit2.Text = phones.phone1;
+  if (!phones.phone2.empty()) st.form.SupportPhone2().Text = phones.phone2;
+  if (!phones.phone1.empty()) st.form.SupportPhone1().Text = phones.phone1;
   RefuseIfCut(file, kSupportPhonesFile);
 }
 

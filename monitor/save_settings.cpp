@@ -30,9 +30,9 @@ void SaveSignalTable(Station& st) {
 }
 
 void SavePhoneFiles(Station& st) {
-  TEdit& phone2 = st.form.Edit19;
+  TEdit& phone2 = st.form.SupportPhone2();
   if (!PhoneSet(phone2.Text)) phone2.Text.clear();
-  Write<SupportPhonesFile>(st, {.phone1 = st.form.Edit2.Text, .phone2 = phone2.Text});
+  Write<SupportPhonesFile>(st, {.phone1 = st.form.SupportPhone1().Text, .phone2 = phone2.Text});
   for (int k = 1; k <= kChannels; ++k) {
     st.state.ChannelPhone[k] = st.form.StringGrid3.Read(kPhoneColumn, k);
   }

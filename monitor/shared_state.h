@@ -65,13 +65,15 @@ struct SharedState {
   ReceivedSignals RxRs485;  // RxRs485Channel, RxRs485Bits, RxRs485Word, NewDataRs485
   ReceivedSignals RxGsm;    // RxGsmChannel, RxGsmBits, RxGsmWord, NewDataGsm
 
-  // Poll requests since channel c last answered; entry 0 takes an answer or a
-  // report that belongs to no channel.
+  // Poll requests since channel c last answered. Entry 0 is scratch space for the
+  // answer or report being decoded when it belongs to no channel (an RS485 answer
+  // with address 0, an SMS from an unknown sender): written, and read by nothing.
   PerChannel<std::uint8_t> LinkAge;
 
   PerChannel<OutputPair> OutputCmd;  // commanded by the output boxes
-  // Reported by the device; entry 0 holds the outputs of the SMS report being
-  // decoded, or of an RS485 answer that belongs to no channel.
+  // Reported by the device. Entry 0 is scratch space for the report being decoded:
+  // the outputs of the SMS report before its channel is known, or of an RS485
+  // answer with address 0. No output box shows it.
   PerChannel<OutputPair> OutputState;
   PerChannel<OutputPair> OutputChanged;  // clicked, still to be sent by SMS
 

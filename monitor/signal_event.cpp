@@ -16,8 +16,10 @@ namespace {
 void RaiseAlarm(Station& st) {
   st.form.Timer5.Enabled = true;
   st.state.SirenOn = true;
-  if (!PhoneSet(st.form.Edit19.Text) && !PhoneSet(st.form.Edit2.Text)) CancelAlarmSms(st);
-  if (PhoneSet(st.form.Edit19.Text) || PhoneSet(st.form.Edit2.Text)) {
+  const bool phone_set =
+      PhoneSet(st.form.SupportPhone1().Text) || PhoneSet(st.form.SupportPhone2().Text);
+  if (!phone_set) CancelAlarmSms(st);
+  if (phone_set) {
     if (!st.state.SmsAlarmArmed) st.state.SmsAlarmText.clear();
     st.state.SmsAlarmArmed = true;
   }

@@ -61,8 +61,8 @@ SettingsPage::SettingsPage(monitor::ConsoleForm& form, const shell::WindowEvents
 
   phones_box_ = AddBox("GroupBox", 24, kPhonesBox);
   const int half = (kPhonesBox.width() - 18) / 2;
-  phone1_ = AddEdit(phones_box_, "Edit2", form_.Edit2, QRect(6, 20, half, 24));
-  phone2_ = AddEdit(phones_box_, "Edit19", form_.Edit19, QRect(12 + half, 20, half, 24));
+  phone1_ = AddEdit(phones_box_, "Edit2", form_.SupportPhone1(), QRect(6, 20, half, 24));
+  phone2_ = AddEdit(phones_box_, "Edit19", form_.SupportPhone2(), QRect(12 + half, 20, half, 24));
   Render();
 }
 
@@ -95,8 +95,8 @@ void SettingsPage::Render() {
   object_table_->Render();
   operator_list_->Render();
   for (const auto& [line, edit] :
-       {std::pair{price_, &form_.Edit1}, std::pair{phone1_, &form_.Edit2},
-        std::pair{phone2_, &form_.Edit19}}) {
+       {std::pair{price_, &form_.Edit1}, std::pair{phone1_, &form_.SupportPhone1()},
+        std::pair{phone2_, &form_.SupportPhone2()}}) {
     shell::SetText(line, edit->Text);
     shell::SetToolTip(line, edit->Hint);
     shell::SetBold(line, edit->Bold);
