@@ -83,32 +83,42 @@ namespace {
 using monitor::ConsoleForm;
 using monitor::TStringGrid;
 
-// Brings the members of the shown copy up to date with the form, comparing each
-// once; true when any of them differed.
-template <typename... Members>
-bool TakeChanged(const ConsoleForm& form, ConsoleForm& shown, Members ConsoleForm::*... members) {
-  bool changed = false;
-  const auto take = [&](auto member) {
-    if (shown.*member == form.*member) return;
-    shown.*member = form.*member;
-    changed = true;
-  };
-  (take(members), ...);
-  return changed;
+// Brings a member of the shown copy up to date with the form; the parts to render
+// when it differed.
+template <typename Member>
+WindowParts TakeChanges(const ConsoleForm& form, ConsoleForm& shown, GridWrites&,
+                        const ShownWhole<Member>& entry) {
+  if (shown.*entry.member == form.*entry.member) return {};
+  shown.*entry.member = form.*entry.member;
+  return entry.parts;
 }
 
-// Brings elements first..last of an array member of the shown copy up to date;
-// true when any of them differed.
-template <typename T, std::size_t N>
-bool TakeChangedElements(const std::array<T, N>& form, std::array<T, N>& shown, std::size_t first,
-                         std::size_t last) {
-  bool changed = false;
-  for (std::size_t i = first; i <= last; ++i) {
-    if (shown[i] == form[i]) continue;
-    shown[i] = form[i];
-    changed = true;
+// A grid holds most of the form: its cells are compared only when it has been
+// written since it was last shown.
+WindowParts TakeChanges(const ConsoleForm& form, ConsoleForm& shown, GridWrites& writes,
+                        const ShownWhole<TStringGrid>& entry) {
+  const TStringGrid& grid = form.*entry.member;
+  std::uint64_t& seen = writes[&grid];
+  const bool written = grid.Writes() != seen;
+  seen = grid.Writes();
+  if (!written && grid.SameLayout(shown.*entry.member)) return {};
+  if (shown.*entry.member == grid) return {};
+  shown.*entry.member = grid;
+  return entry.parts;
+}
+
+template <typename Control, std::size_t N>
+WindowParts TakeChanges(const ConsoleForm& form, ConsoleForm& shown, GridWrites&,
+                        const ShownByNumber<Control, N>& entry) {
+  const std::array<Control, N>& now = form.*entry.member;
+  std::array<Control, N>& was = shown.*entry.member;
+  WindowParts parts;
+  for (std::size_t n = 0; n < N; ++n) {
+    if (was[n] == now[n]) continue;
+    was[n] = now[n];
+    parts |= entry.parts_of(n);
   }
-  return changed;
+  return parts;
 }
 
 }  // namespace
@@ -116,66 +126,63 @@ bool TakeChangedElements(const std::array<T, N>& form, std::array<T, N>& shown, 
 // Most timer ticks change nothing on screen, and most of the rest one panel or
 // lamp. Comparing the form with its last shown copy costs far less than asking
 // every widget what it shows, so each part of the window is rendered only when
-// a member of the form that it shows has changed. The cells of the grids, which
-// hold most of the form, are compared only when they have been written since.
+// a member of the form that it shows has changed (window_parts.h says which).
 void MainWindow::Render() {
   const ConsoleForm& form = console_.form();
   const bool may_have_changed = console_.FormMayHaveChanged();
   if (shown_ && !may_have_changed) return;
-  const bool first = !shown_;
-  if (first) shown_ = form;
-  const auto changed = [&](auto... members) {
-    return TakeChanged(form, *shown_, members...) || first;
-  };
-  const auto grid_changed = [&](TStringGrid ConsoleForm::*grid) {
-    std::uint64_t& seen = shown_grid_writes_[&(form.*grid)];
-    const bool written = (form.*grid).Writes() != seen;
-    seen = (form.*grid).Writes();
-    if (!first && !written && (form.*grid).SameLayout((*shown_).*grid)) return false;
-    return changed(grid);
-  };
-  // Members that more than one part shows. Of the images, the plan's background
-  // (Image1) and markers (up to Image17) blink, and the rest, the tool bar's lamps,
-  // change with every poll.
-  constexpr std::size_t kLastPlanImage = monitor::MarkerImage(monitor::kSignalsPerChannel);
-  const bool plan_images =
-      TakeChangedElements(form.Image, shown_->Image, 0, kLastPlanImage) || first;
-  const bool lamps =
-      TakeChangedElements(form.Image, shown_->Image, kLastPlanImage + 1, form.Image.size() - 1) ||
-      first;
-  const bool buttons = changed(&ConsoleForm::BitBtn);
-  const bool boxes = changed(&ConsoleForm::GroupBox);
-  const bool check_boxes = changed(&ConsoleForm::CheckBox);
-  // Each grid is looked at whatever else has changed, so that its count is taken.
-  const bool signal_table = grid_changed(&ConsoleForm::StringGrid1);
-  const bool object_table = grid_changed(&ConsoleForm::StringGrid3);
-  const bool operator_list = grid_changed(&ConsoleForm::StringGrid4);
-  const bool plan_grid = grid_changed(&ConsoleForm::StringGrid2);
-  const bool journal = grid_changed(&ConsoleForm::StringGrid7);
-
-  if (changed(&ConsoleForm::Caption)) RenderCaption(form.Caption);
-  if (changed(&ConsoleForm::MainMenu1)) RenderMenuBar();
-  if (changed(&ConsoleForm::ToolButton, &ConsoleForm::DateTimePicker1, &ConsoleForm::Edit20,
-              &ConsoleForm::Gauge1, &ConsoleForm::ComboBox2) ||
-      lamps || buttons)
-    tool_bar_->Render();
-  if (changed(&ConsoleForm::StatusBar1)) RenderStatusBar();
-  if (changed(&ConsoleForm::PageControl1, &ConsoleForm::ActivePageIndex)) {
-    for (int i = 0; i < pages_->count(); ++i) {
-      const QString page_caption = shell::ToQ(form.PageControl1[static_cast<size_t>(i)].Caption);
-      if (pages_->tabText(i) != page_caption) pages_->setTabText(i, page_caption);
-    }
-    if (pages_->currentIndex() != form.ActivePageIndex)
-      pages_->setCurrentIndex(form.ActivePageIndex);
+  WindowParts changed;
+  if (!shown_) {
+    shown_ = form;
+    changed = WindowParts::All();
   }
-  if (changed(&ConsoleForm::ComboBox1, &ConsoleForm::Shape) || buttons || boxes || check_boxes)
-    mnemonic_->Render();
-  if (changed(&ConsoleForm::Edit1, &ConsoleForm::Edit2, &ConsoleForm::Edit19) || signal_table ||
-      object_table || operator_list || boxes || check_boxes)
-    settings_->Render();
-  if (plan_grid || plan_images) plan_->Render();
-  if (changed(&ConsoleForm::Label, &ConsoleForm::Memo2) || boxes) about_->Render();
-  if (journal) journal_->Render();
+  // Every entry is looked at, whatever else has changed, so that each grid's count is taken.
+  ForEachShown(
+      [&](const auto& entry) { changed |= TakeChanges(form, *shown_, shown_grid_writes_, entry); });
+  for (std::size_t part = 0; part < kWindowParts; ++part) {
+    if (changed.Has(static_cast<WindowPart>(part))) RenderPart(static_cast<WindowPart>(part));
+  }
+}
+
+void MainWindow::RenderPart(WindowPart part) {
+  const ConsoleForm& form = console_.form();
+  switch (part) {
+    case WindowPart::kCaption:
+      RenderCaption(form.Caption);
+      return;
+    case WindowPart::kMenuBar:
+      RenderMenuBar();
+      return;
+    case WindowPart::kToolBar:
+      tool_bar_->Render();
+      return;
+    case WindowPart::kStatusBar:
+      RenderStatusBar();
+      return;
+    case WindowPart::kPageTabs:
+      for (int i = 0; i < pages_->count(); ++i) {
+        const QString caption = shell::ToQ(form.PageControl1[static_cast<size_t>(i)].Caption);
+        if (pages_->tabText(i) != caption) pages_->setTabText(i, caption);
+      }
+      if (pages_->currentIndex() != form.ActivePageIndex)
+        pages_->setCurrentIndex(form.ActivePageIndex);
+      return;
+    case WindowPart::kMnemonicPage:
+      mnemonic_->Render();
+      return;
+    case WindowPart::kSettingsPage:
+      settings_->Render();
+      return;
+    case WindowPart::kPlanPage:
+      plan_->Render();
+      return;
+    case WindowPart::kAboutPage:
+      about_->Render();
+      return;
+    case WindowPart::kJournalPage:
+      journal_->Render();
+      return;
+  }
 }
 
 }  // namespace stanmon

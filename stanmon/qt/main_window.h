@@ -1,6 +1,7 @@
 // The console's window: every control of the form as a widget named after it.
 // The form is the only copy of every value: operator edits go into it at once,
-// and Render shows it after every event, touching only what differs.
+// and Render shows it after every event, rendering only the parts of the window
+// whose members of the form differ from the copy last shown.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "common/qt/form_window.h"
 #include "stanmon/console.h"
+#include "stanmon/qt/window_parts.h"
 
 class QTabWidget;
 
@@ -20,6 +22,9 @@ class JournalPage;
 class MnemonicPage;
 class PlanPage;
 class SettingsPage;
+
+// The write count of each grid of the form when it was last shown.
+using GridWrites = std::map<const common::TStringGrid*, std::uint64_t>;
 
 class MainWindow : public shell::FormWindow {
   Q_OBJECT
@@ -35,6 +40,8 @@ class MainWindow : public shell::FormWindow {
   void OnOperatorEvent() override;
 
  private:
+  void RenderPart(WindowPart part);
+
   Console& console_;
   ConsoleToolBar* tool_bar_ = nullptr;
   QTabWidget* pages_ = nullptr;
@@ -44,8 +51,7 @@ class MainWindow : public shell::FormWindow {
   AboutPage* about_ = nullptr;
   JournalPage* journal_ = nullptr;
   std::optional<monitor::ConsoleForm> shown_;  // the form as last rendered
-  // The write count of each grid of the form when it was last rendered.
-  std::map<const common::TStringGrid*, std::uint64_t> shown_grid_writes_;
+  GridWrites shown_grid_writes_;
 };
 
 }  // namespace stanmon

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +60,159 @@ QString Q(const std::string& text) {
 QColor FillOf(const QWidget* widget) {
   if (!widget->autoFillBackground()) return {};
   return widget->palette().color(widget->backgroundRole());
+}
+
+// What a window shows, by named widget and action: every property an operator
+// can see of it, as text.
+using Screen = std::map<QString, QString>;
+
+QString ShownBy(const QWidget& w) {
+  QStringList shown = {QString::number(w.isHidden()),    QString::number(w.x()),
+                       QString::number(w.y()),           QString::number(w.width()),
+                       QString::number(w.height()),      w.toolTip(),
+                       QString::number(w.font().bold()), FillOf(&w).name()};
+  if (auto* button = qobject_cast<const QAbstractButton*>(&w))
+    shown << button->text() << QString::number(button->isChecked());
+  if (auto* label = qobject_cast<const QLabel*>(&w)) shown << label->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(&w)) shown << edit->text();
+  if (auto* box = qobject_cast<const QGroupBox*>(&w)) shown << box->title();
+  if (auto* memo = qobject_cast<const QPlainTextEdit*>(&w)) shown << memo->toPlainText();
+  if (auto* date = qobject_cast<const QDateTimeEdit*>(&w))
+    shown << date->dateTime().toString(Qt::ISODate);
+  if (auto* gauge = qobject_cast<const PieGauge*>(&w)) shown << QString::number(gauge->progress());
+  if (auto* shape = qobject_cast<const ShapeWidget*>(&w)) shown << shape->fill().name();
+  if (auto* picture = qobject_cast<const shell::PictureBox*>(&w))
+    shown << QString::number(picture->image().cacheKey());
+  if (auto* combo = qobject_cast<const QComboBox*>(&w)) {
+    shown << combo->currentText();
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+  }
+  if (auto* tabs = qobject_cast<const QTabWidget*>(&w)) {
+    shown << QString::number(tabs->currentIndex());
+    for (int i = 0; i < tabs->count(); ++i) shown << tabs->tabText(i);
+  }
+  if (auto* table = qobject_cast<const QTableView*>(&w)) {
+    const QAbstractItemModel& model = *table->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      for (int col = 0; col < model.columnCount(); ++col)
+        shown << model.index(row, col).data().toString();
+    }
+    for (int col = 0; col < model.columnCount(); ++col)
+      shown << QString::number(table->columnWidth(col));
+  }
+  return shown.join('|');
+}
+
+Screen ScreenOf(const QWidget& window) {
+  Screen screen = {{"caption", window.windowTitle()}};
+  for (const QObject* object : window.findChildren<const QObject*>()) {
+    if (object->objectName().isEmpty()) continue;
+    QString& shown = screen[object->objectName() + " " + object->metaObject()->className()];
+    if (auto* action = qobject_cast<const QAction*>(object)) {
+      shown += action->text() + "|" + QString::number(action->isCheckable()) + "|" +
+               QString::number(action->isChecked()) + ";";
+    } else if (auto* widget = qobject_cast<const QWidget*>(object)) {
+      shown += ShownBy(*widget) + ";";
+    }
+  }
+  return screen;
+}
+
+// The widgets whose looks differ between two screens.
+std::string Differing(const Screen& a, const Screen& b) {
+  std::string names;
+  for (const auto& [name, shown] : a) {
+    const auto other = b.find(name);
+    if (other == b.end() || other->second != shown) names += name.toStdString() + " ";
+  }
+  return names;
+}
+
+// A change to one member of the form, as an operator or a handler could make
+// it. Each kind of control changes in every property its widget shows.
+void Vary(std::string& text) {
+  text += "7";
+}
+void Vary(int& number) {
+  number = (number + 1) % 5;  // a page index stays a page
+}
+void Vary(monitor::TEdit& edit) {
+  edit.Text += "7";
+  edit.Hint += "7";
+  edit.Bold = !edit.Bold;
+}
+void Vary(monitor::TButton& button) {
+  button.Caption += "7";
+  button.Hint += "7";
+}
+void Vary(common::TImage& image) {
+  image.Visible = !image.Visible;
+  image.Left += 3;
+  image.Top += 3;
+  image.Hint += "7";
+}
+void Vary(monitor::TDateTimePicker& date) {
+  date.DateTime.day = date.DateTime.day % 28 + 1;
+  date.Hint += "7";
+}
+void Vary(monitor::TUpDown& spinner) {
+  ++spinner.Position;
+}
+void Vary(monitor::TGauge& gauge) {
+  gauge.Progress = (gauge.Progress + 7) % 100;
+  gauge.ForeColor = monitor::clGreen;
+}
+void Vary(monitor::TComboBox& combo) {
+  combo.Items.push_back("7");
+  combo.Text += "7";
+  combo.Hint += "7";
+  combo.Bold = !combo.Bold;
+}
+void Vary(common::TStatusPanel& panel) {
+  panel.Text += "7";
+  panel.Notice += "7";
+}
+void Vary(monitor::TTabSheet& page) {
+  page.Caption += "7";
+}
+void Vary(monitor::TGroupBox& box) {
+  box.Caption += "7";
+  box.Background = box.Background == monitor::clYellow ? monitor::clBtnFace : monitor::clYellow;
+}
+void Vary(monitor::TShape& shape) {
+  shape.Brush = shape.Brush == monitor::clRed ? monitor::clGreen : monitor::clRed;
+}
+void Vary(monitor::TCheckBox& box) {
+  box.Caption += "7";
+  box.Checked = !box.Checked;
+  box.Background = box.Background == monitor::clRed ? monitor::clBtnFace : monitor::clRed;
+}
+void Vary(monitor::TStringGrid& grid) {
+  grid.Cells(grid.ColCount - 1, grid.RowCount - 1) += "7";
+  grid.Cells(0, 0) += "7";
+}
+void Vary(monitor::TMediaPlayer& player) {
+  player.FileName += "7";
+}
+void Vary(monitor::TMemo& memo) {
+  memo.Lines.push_back("7");
+}
+void Vary(std::vector<common::TMenuItem>& menu) {
+  common::TMenuItem* entry = &menu.front();
+  while (!entry->Items.empty()) entry = &entry->Items.back();
+  entry->Caption += "7";
+  entry->Checked = !entry->Checked;
+}
+void Vary(common::Timer& timer) {
+  timer.Interval += 1;
+}
+template <typename T, std::size_t N>
+void Vary(std::array<T, N>& controls) {
+  for (T& control : controls) Vary(control);
+}
+template <typename T, int Last>
+void Vary(monitor::Numbered<T, Last>& controls) {
+  for (T& control : controls) Vary(control);
 }
 
 class WindowTest : public testing::Test {
@@ -573,6 +727,33 @@ TEST_F(WindowTest, EveryMemberChangedAloneReachesItsWidget) {
     window.Render();
     EXPECT_TRUE(c.shown()) << c.what;
   }
+}
+
+// Every member of the form, and each numbered control alone, changed and then
+// rendered once, shows as it does when the operator's next action has the
+// whole window rendered again.
+TEST_F(WindowTest, AChangeToAnyMemberReachesTheScreenOnTheSameRender) {
+  int entry_index = 0;
+  const auto expect_shown_at_once = [&](const std::function<void()>& change, std::size_t number) {
+    change();
+    window.Render();
+    const Screen rendered = ScreenOf(window);
+    Find<QAction>("COM11")->trigger();  // an entry without a handler: renders the whole window
+    const Screen whole = ScreenOf(window);
+    EXPECT_TRUE(rendered == whole)
+        << "entry " << entry_index << ", number " << number << ": " << Differing(whole, rendered);
+  };
+  window.Render();
+  ForEachShown([&](const auto& entry) {
+    auto& member = form().*entry.member;
+    if constexpr (requires { entry.parts_of; }) {
+      for (std::size_t n = 0; n < member.size(); ++n)
+        expect_shown_at_once([&] { Vary(member[n]); }, n);
+    } else {
+      expect_shown_at_once([&] { Vary(member); }, 0);
+    }
+    ++entry_index;
+  });
 }
 
 TEST_F(WindowTest, EditButtonsCopyAndPasteThroughTheFocusedEdit) {
