@@ -84,10 +84,11 @@ using monitor::ConsoleForm;
 using monitor::TStringGrid;
 
 // Brings a member of the shown copy up to date with the form; the parts to render
-// when it differed.
+// when it differed. A member that no part shows is left alone.
 template <typename Member>
 WindowParts TakeChanges(const ConsoleForm& form, ConsoleForm& shown, GridWrites&,
                         const ShownWhole<Member>& entry) {
+  if (entry.parts == WindowParts{}) return {};
   if (shown.*entry.member == form.*entry.member) return {};
   shown.*entry.member = form.*entry.member;
   return entry.parts;
