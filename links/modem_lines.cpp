@@ -55,12 +55,6 @@ bool HasNotice(std::string_view text) {
   return !NoticeSlots(text).empty();
 }
 
-// A command line the modem echoes: it begins with "AT", in either case.
-bool IsCommandEcho(std::string_view text) {
-  return text.size() >= 2 && std::toupper(static_cast<unsigned char>(text[0])) == 'A' &&
-         std::toupper(static_cast<unsigned char>(text[1])) == 'T';
-}
-
 // A line the modem puts out by itself, outside a message: its own lines, what it
 // says once up, and any "+..." or "^..." line that answers none of the commands.
 bool IsUnsolicited(std::string_view text) {
@@ -96,7 +90,7 @@ ModemLineKind KindOfModemLine(std::string_view text, const LineContext& context)
     return ModemLineKind::Echo;
   }
   if (text.starts_with('>')) return ModemLineKind::Prompt;
-  if (IsCommandEcho(text)) return ModemLineKind::Echo;
+  if (IsCommandLine(text)) return ModemLineKind::Echo;
   if (IsUnsolicited(text)) return ModemLineKind::Unsolicited;
   return ModemLineKind::Header;
 }
@@ -109,6 +103,11 @@ std::vector<std::string> NoticeSlots(std::string_view text) {
     if (!slot.empty()) slots.emplace_back(slot);
   }
   return slots;
+}
+
+bool IsCommandLine(std::string_view text) {
+  return text.size() >= 2 && std::toupper(static_cast<unsigned char>(text[0])) == 'A' &&
+         std::toupper(static_cast<unsigned char>(text[1])) == 'T';
 }
 
 bool IsEmptySlotError(std::string_view text) {

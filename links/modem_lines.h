@@ -46,6 +46,10 @@ ModemLineKind KindOfModemLine(std::string_view text, const LineContext& context)
 // The SIM slots a notice line names ("+CMTI: "SM",12"), in order.
 std::vector<std::string> NoticeSlots(std::string_view text);
 
+// A command line, as the modem takes and echoes it: it begins with "AT", in
+// either case. The modem ignores any other line.
+bool IsCommandLine(std::string_view text);
+
 // The final result "+CMS ERROR: 321": no message at that index.
 bool IsEmptySlotError(std::string_view text);
 

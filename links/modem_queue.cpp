@@ -1,7 +1,6 @@
 // What waits to go out to the modem, and what goes next: the senders' requests,
 // the order of precedence, and the command that is out once the line took it.
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "links/modem_dialogue.h"
@@ -13,13 +12,6 @@ using Source = ModemOut::Source;
 using Framing = ModemOut::Framing;
 
 constexpr std::string_view kProbeCommand = "AT+CSQ";
-
-// An operator's line the modem answers: a command line. Anything else (a line
-// typed without "AT", or CR LF alone) it ignores.
-bool ModemAnswers(std::string_view line) {
-  return line.size() >= 2 && std::toupper(static_cast<unsigned char>(line[0])) == 'A' &&
-         std::toupper(static_cast<unsigned char>(line[1])) == 'T';
-}
 
 std::string SmsCommand(const OutgoingSms& sms) {
   return "AT+CMGS=+7" + sms.phone;
@@ -260,7 +252,7 @@ ModemRecords ModemWent(ModemDialogue& d, const ModemOut& out, std::uint32_t sess
       if (item.sms) {
         d.in_flight = SmsOut(std::move(*item.sms));
         records.push_back(record::SmsCommandSent{d.in_flight->sms});
-      } else if (ModemAnswers(item.line)) {
+      } else if (IsCommandLine(item.line)) {  // the modem answers no other line
         d.in_flight = Out(CommandKind::Operator);
         d.in_flight->line = std::move(item.line);
       }
