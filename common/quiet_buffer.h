@@ -37,12 +37,6 @@ struct QuietBuffer {
     return bytes.empty() ? std::max<std::int64_t>(now_ms - last_arrival_ms, 1) : 0;
   }
 
-  // Drops all but the newest max bytes.
-  void KeepNewest(std::size_t max) {
-    if (bytes.size() > max)
-      bytes.erase(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(max));
-  }
-
   void Clear() { bytes.clear(); }
 };
 

@@ -17,10 +17,10 @@ Bytes ToBytes(const std::string& text) {
 }
 
 struct QuietStep {
-  enum Kind { kAppend, kTake, kKeepNewest, kSilent } kind;
+  enum Kind { kAppend, kTake, kSilent } kind;
   std::int64_t now_ms;
   std::string bytes;    // appended, or expected from Take
-  std::size_t max = 0;  // Take and KeepNewest; for kSilent, the silence expected
+  std::size_t max = 0;  // Take; for kSilent, the silence expected
 };
 
 struct QuietCase {
@@ -46,10 +46,6 @@ TEST_P(QuietBufferTest, DeliversInOrderOnlyWhenQuietOrFull) {
     if (step.kind == QuietStep::kSilent) {
       EXPECT_EQ(buffer.SilentMs(step.now_ms), static_cast<std::int64_t>(step.max))
           << "silence at " << step.now_ms << " ms";
-      continue;
-    }
-    if (step.kind == QuietStep::kKeepNewest) {
-      buffer.KeepNewest(step.max);
       continue;
     }
     Bytes into(step.max + 1, '#');
@@ -93,14 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                                {S::kAppend, 6, "g"},
                                {S::kTake, 7, "", 4},
                                {S::kTake, 11, "efg", 4}}},
-                    QuietCase{"KeepNewestDropsTheOldest",
-                              {{S::kAppend, 0, "noise"},
-                               {S::kAppend, 1, "abcd"},
-                               {S::kKeepNewest, 1, "", 4},
-                               {S::kTake, 9, "abcd", 8},
-                               {S::kAppend, 10, "ef"},
-                               {S::kKeepNewest, 10, "", 4},
-                               {S::kTake, 20, "ef", 8}}},
                     QuietCase{"SilenceCountsOnceEverythingIsTaken",
                               {{S::kAppend, 100, "\r\n> "},
                                {S::kSilent, 130, "", 0},
